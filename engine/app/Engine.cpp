@@ -1,0 +1,88 @@
+#include "app/Engine.h"
+
+#include <cassert>
+
+#include "graphics/FontLibrary.h"
+#include "graphics/Renderer.h"
+#include "graphics/TextureCache.h"
+#include "input/Input.h"
+#include "scene/Director.h"
+#include "storage/Settings.h"
+
+namespace engine {
+namespace {
+
+Engine::Parts* live = nullptr;
+
+/// Makes the parts reachable from before the first is built until after the last is gone.
+struct Registration : Pinned {
+    explicit Registration(Engine::Parts* parts) {
+        assert(!live && "one engine at a time");
+        live = parts;
+    }
+    ~Registration() { live = nullptr; }
+};
+
+}  // namespace
+
+struct Engine::Parts {
+    explicit Parts(Platform outside) : platform(std::move(outside)) {}
+
+    Registration registration{this};
+    Platform platform;
+    Files files{platform.assetFolder, platform.writableFolder, platform.disk};
+    Settings settings{files};
+    Renderer renderer;
+    TextureCache textures;
+    FontLibrary fonts;
+    Input input;
+    Director director;  // last, so that the scenes go first
+};
+
+// clang-format off
+Audio& audio() { return live->platform.audio; }
+Environment& environment() { return live->platform.environment; }
+HostBridge& hostBridge() { return live->platform.host; }
+ReviewService& reviewService() { return live->platform.review; }
+Files& files() { return live->files; }
+Settings& settings() { return live->settings; }
+Renderer& renderer() { return live->renderer; }
+TextureCache& textures() { return live->textures; }
+FontLibrary& fonts() { return live->fonts; }
+Input& input() { return live->input; }
+Director& director() { return live->director; }
+// clang-format on
+
+Engine::Engine(Application& application, const Platform& platform)
+    : app(application), parts(std::make_unique<Parts>(platform)) {
+    app.onLaunch();
+}
+
+Engine::~Engine() {
+    parts->director.finishJobs();
+}
+
+Window& Engine::window() const {
+    return parts->platform.window;
+}
+
+void Engine::advance(double seconds) {
+    parts->director.advance(seconds);
+}
+
+void Engine::draw() {
+    parts->director.draw(window().drawableSize());
+}
+
+void Engine::enterBackground() {
+    if (std::exchange(inBackground, true)) return;
+    parts->input.cancelAllTouches();
+    parts->director.finishJobs();
+    app.onBackground();
+}
+
+void Engine::enterForeground() {
+    if (std::exchange(inBackground, false)) app.onForeground();
+}
+
+}  // namespace engine

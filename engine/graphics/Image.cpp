@@ -1,0 +1,94 @@
+#include "graphics/Image.h"
+
+#include <png.h>
+
+#include "core/Log.h"
+#include "core/Ref.h"
+
+namespace engine {
+namespace {
+
+constexpr png_uint_32 kLargestSide = 2048;
+
+/// Opaque pixels, which are most, look the same either way and are left alone.
+template <Color4B (*Convert)(Color4B)>
+void convertTranslucent(PixelBytes& bytes) {
+    std::uint8_t* const end = bytes.data() + bytes.size();
+    for (std::uint8_t* pixel = bytes.data(); pixel != end; pixel += sizeof(Color4B)) {
+        if (pixel[3] == 255) continue;
+        const Color4B colour = pixel[3] == 0 ? Color4B{} : Convert({pixel[0], pixel[1], pixel[2], pixel[3]});
+        std::memcpy(pixel, &colour, sizeof colour);
+    }
+}
+
+class PngReader : Pinned {
+public:
+    explicit PngReader(std::filesystem::path file) : path(std::move(file)) {
+        png.version = PNG_IMAGE_VERSION;
+    }
+    ~PngReader() { png_image_free(&png); }
+
+    std::optional<PixelSize> readHeader() {
+        if (png_image_begin_read_from_file(&png, path.c_str()) == 0) return refuse(png.message);
+        if (png.width > kLargestSide || png.height > kLargestSide) return refuse("too large");
+        return PixelSize{static_cast<int>(png.width), static_cast<int>(png.height)};
+    }
+
+    std::optional<Image> readPixels(PixelSize size) {
+        Image image = Image::blank(size);
+        png.format = PNG_FORMAT_RGBA;
+        png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+        if (png_image_finish_read(&png, nullptr, image.bytes.data(), 0, nullptr) == 0)
+            return refuse(png.message);
+        return image;
+    }
+
+private:
+    std::nullopt_t refuse(const char* reason) const {
+        logWarningOnce("cannot decode %s: %s", path.c_str(), reason);
+        return std::nullopt;
+    }
+
+    std::filesystem::path path;
+    png_image png{};
+};
+
+}  // namespace
+
+void Image::premultiply() {
+    convertTranslucent<premultiplied>(bytes);
+}
+
+void Image::unpremultiply() {
+    convertTranslucent<unpremultiplied>(bytes);
+}
+
+std::optional<Image> readPng(const std::filesystem::path& path) {
+    PngReader reader(path);
+    const auto size = reader.readHeader();
+    return size ? reader.readPixels(*size) : std::nullopt;
+}
+
+std::optional<PixelSize> readPngSize(const std::filesystem::path& path) {
+    return PngReader(path).readHeader();
+}
+
+std::optional<std::vector<std::byte>> encodePng(const Image& image) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.size.width);
+    png.height = static_cast<png_uint_32>(image.size.height);
+    png.format = PNG_FORMAT_RGBA;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+
+    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::vector<std::byte> file(length);
+    if (png_image_write_to_memory(&png, file.data(), &length, 0, image.bytes.data(), 0, nullptr) == 0) {
+        logWarning("cannot encode a PNG: %s", png.message);
+        return std::nullopt;
+    }
+    file.resize(length);
+    return file;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// A picture on the graphics card. Colours are premultiplied by alpha and row 0 is the top.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "graphics/GlObject.h"
+#include "graphics/Image.h"
+
+namespace engine {
+
+enum class PixelFormat { None, RGBA8888, RGBA4444, RGB5A1, RGB565, A8 };
+
+struct PixelLayout {
+    GLenum format;
+    GLenum type;
+    std::size_t bytesPerPixel;
+};
+
+std::optional<PixelLayout> layoutOf(PixelFormat format);
+
+class Texture {
+public:
+    virtual ~Texture() = default;
+
+    /// From straight alpha. Decoded pictures always become RGBA8888.
+    static Ref<Texture> fromImage(Image image);
+
+    /// Uploads the bytes as they are. False for an unknown format, no area or too few bytes.
+    bool initWithData(std::span<const std::uint8_t> data, PixelFormat pixelFormat, PixelSize pixelSize);
+
+    /// For a picture that is shown far smaller than it is.
+    void useMipmaps() { wantsMipmaps = true; }
+
+    /// Makes this the bound texture, ready to be drawn from.
+    virtual void bind();
+
+    GLuint name() const { return handle.get(); }
+    PixelFormat format() const { return texelFormat; }
+    PixelSize size() const { return texelSize; }
+
+protected:
+    void initWithImage(Image image);
+
+    PixelSize texelSize;
+
+private:
+    GlTexture handle;
+    PixelFormat texelFormat = PixelFormat::None;
+    bool wantsMipmaps = false;
+    bool hasMipmaps = false;
+};
+
+}  // namespace engine

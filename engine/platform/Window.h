@@ -1,0 +1,48 @@
+// The window and its OpenGL ES 2.0 context.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/Geometry.h"
+#include "core/Ref.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+/// Bits per pixel of the drawing surface.
+struct SurfaceAttributes {
+    int red, green, blue, alpha, depth, stencil;
+};
+
+class Window : Pinned {
+public:
+    struct Options {
+        std::string title;
+        PixelSize size;
+        bool fullscreen = false;
+    };
+
+    /// Throws std::runtime_error if there is no display or no GL.
+    Window(const Options& options, const SurfaceAttributes& surface);
+
+    PixelSize drawableSize() const;
+
+    /// The size in the units that the mouse reports, which differ on a dense display.
+    PixelSize pointerSize() const;
+
+    void present();
+
+private:
+    struct VideoSystem : Pinned {
+        VideoSystem();
+        ~VideoSystem();
+    };
+
+    VideoSystem video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "scene/Label.h"
+
+namespace engine {
+namespace {
+
+// Text is set larger than it is shown, so that it stays sharp when scaled up.
+constexpr int kPixelsPerUnit = 2;
+
+}  // namespace
+
+Label::Label(const std::string& text, FontChoice font) : typeface(std::move(font)) {
+    setText(text);
+}
+
+void Label::setText(const std::string& text) {
+    constexpr double kUnitsPerPixel = 1.0 / kPixelsPerUnit;
+    SetText set = fonts().set(text, {typeface.file, typeface.size * kPixelsPerUnit});
+    const Vec2 size = set.image.size.inUnits() * kUnitsPerPixel;
+
+    words = text;
+    end = {set.end.min * kUnitsPerPixel, set.end.max * kUnitsPerPixel};
+    setTexture(Texture::fromImage(std::move(set.image)));
+    setContentSize(size);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "scene/RenderTexture.h"
+
+#include "scene/Director.h"
+#include "storage/Files.h"
+
+namespace engine {
+
+RenderTexture::RenderTexture(PixelSize size) : target{framebuffer.get(), size, size.inUnits()} {
+    const auto texture = std::make_shared<Texture>();
+    texture->initWithData(Image::blank(size).bytes, PixelFormat::RGBA8888, size);
+    record([&] {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name(), 0);
+    });
+    setTexture(texture);
+}
+
+void RenderTexture::clear() {
+    record([] { renderer().clear({}); });
+}
+
+void RenderTexture::saveToFile(const std::string& fileName, std::function<void(bool)> whenDone) {
+    Image image;
+    record([&] { image = renderer().readPixels(); });
+    director().atNextFrame([fileName, image = std::move(image), whenDone = std::move(whenDone)]() mutable {
+        image.unpremultiply();
+        const auto png = encodePng(image);
+        const bool written = png && files().write(fileName, *png);
+        if (whenDone) whenDone(written);
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// A sprite that can be drawn into, and saved as a PNG.
+#pragma once
+
+#include <functional>
+
+#include "scene/Sprite.h"
+
+namespace engine {
+
+/// Records the world from (0, 0) to its size, one pixel a unit, wherever it stands itself.
+class RenderTexture final : public Sprite {
+public:
+    /// Starts transparent.
+    explicit RenderTexture(PixelSize size);
+
+    /// What `drawing` visits is drawn on top of what is there.
+    void record(const auto& drawing) { renderer().drawInto(target, drawing); }
+
+    void clear();
+
+    /// Takes the pixels now and writes them to the writable folder at the next frame.
+    void saveToFile(const std::string& fileName, std::function<void(bool written)> whenDone = {});
+
+private:
+    GlFramebuffer framebuffer;
+    RenderTarget target;
+};
+
+}  // namespace engine

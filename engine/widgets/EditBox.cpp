@@ -1,0 +1,76 @@
+#include "widgets/EditBox.h"
+
+#include "core/Utf8.h"
+
+namespace engine {
+namespace {
+
+constexpr double kMargin = 5;
+constexpr double kCaretWidth = 2;
+constexpr double kBlinkSeconds = 0.5;
+constexpr std::uint8_t kPlaceholderOpacity = 80;
+
+Ref<Label> makeLine(const std::string& text, const EditBox::Style& style) {
+    auto label =
+        std::make_shared<Label>(text, FontChoice{fonts().fileOfFamily(style.fontFamily), style.fontSize});
+    label->setAnchor({0, 0});
+    label->setColor(style.fontColor);
+    return label;
+}
+
+Ref<Sprite> makeWhiteDot() {
+    return std::make_shared<Sprite>(Texture::fromImage({{1, 1}, {255, 255, 255, 255}}));
+}
+
+bool isControl(char32_t character) {
+    return character < U' ' || (character >= 0x7F && character < 0xA0);
+}
+
+}  // namespace
+
+EditBox::EditBox(Style look)
+    : style(std::move(look)),
+      placeholder(addChild(makeLine(style.placeholder, style))),
+      entry(addChild(makeLine("", style))),
+      caret(addChild(makeWhiteDot())) {
+    setContentSize(style.size);
+
+    const double fit = std::min(1.0, style.size.y / placeholder.contentSize().y);
+    placeholder.setScale(fit);
+    placeholder.setPosition({kMargin, (style.size.y - placeholder.contentSize().y * fit) / 2});
+    placeholder.setOpacity(kPlaceholderOpacity);
+
+    caret.setColor(style.fontColor);
+    caret.setScale({kCaretWidth, static_cast<double>(style.fontSize)});
+    caret.runForever(sequence(delay(kBlinkSeconds), call([this] { caret.setVisible(!caret.isVisible()); })));
+
+    layOut();
+    listen().text = [this](std::string_view keys) { type(keys); };
+}
+
+void EditBox::type(std::string_view keys) {
+    std::u32string characters = decodeUtf8(entry.text());
+    for (const char32_t key : decodeUtf8(keys)) {
+        const bool writable = !isControl(key) || (key == U'\n' && style.inputMode == InputMode::AnyText);
+        if (key == U'\b' && !characters.empty()) characters.pop_back();
+        if (writable && characters.size() < style.maxLength) characters += key;
+    }
+    entry.setText(encodeUtf8(characters));
+    layOut();
+}
+
+void EditBox::layOut() {
+    // Text that outgrows the box moves out at the left and the top, so that the caret stays in view.
+    const Vec2 spare = style.size - entry.contentSize();
+    entry.setPosition(
+        {std::min(kMargin, style.size.x - kMargin - entry.textEnd().max.x), std::max(0.0, spare.y / 2)});
+    caret.setPosition(entry.position() + entry.textEnd().centre());
+    caret.setVisible(true);
+    placeholder.setVisible(entry.text().empty());
+}
+
+void EditBox::drawChildren(const Affine& toWorld) {
+    renderer().drawClipped(toWorld.bounds({{}, contentSize()}), [&] { Node::drawChildren(toWorld); });
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "SavedPictures.h"
+
+#include <storage/Files.h>
+#include <storage/Settings.h>
+
+#include "Globals.h"
+#include "ui/Layout.h"
+
+namespace vantoria {
+namespace {
+
+constexpr Vec2 kPictureSize{678, 520};
+constexpr int kLargestCount = 99'999;
+constexpr const char* kGalleryCountKey = "isSavePhotodone_full";
+
+std::string categoryCountKey(int category) {
+    return format("isSavePhotodone%d", category);
+}
+
+int& categoryCount(int category) {
+    return globals.isSavePhotodone.at(static_cast<std::size_t>(category));
+}
+
+bool isSaved(const std::string& fileName) {
+    std::error_code ignored;
+    return std::filesystem::exists(files().writablePath(fileName), ignored);
+}
+
+void loadCount(int& count, const std::string& key) {
+    count = settings().find(key, 1, kLargestCount).value_or(count);
+}
+
+/// After lost settings the count is behind the files, which must not be overwritten.
+std::string claimFile(int& count, const std::string& key, const auto& fileOfNumber) {
+    ++count;
+    while (isSaved(fileOfNumber(count))) ++count;
+    settings().store(key, count);
+    return fileOfNumber(count);
+}
+
+}  // namespace
+
+std::string categoryFile(int category, int number) {
+    return format("SavePhoto%d_%d.png", category, number);
+}
+
+std::string galleryFile(int number) {
+    return format("Image_Save_%d.png", number);
+}
+
+std::string latestFile() {
+    const int category = globals.WhichPictureSelected;
+    return category == kOwnPageCategory ? kOwnPageFile : categoryFile(category, categoryCount(category));
+}
+
+void loadGalleryCount() {
+    loadCount(globals.isSavePhotodone_full, kGalleryCountKey);
+}
+
+void loadCategoryCount(int category) {
+    loadCount(categoryCount(category), categoryCountKey(category));
+}
+
+std::string claimGalleryFile() {
+    return claimFile(globals.isSavePhotodone_full, kGalleryCountKey, galleryFile);
+}
+
+std::string claimCategoryFile(int category) {
+    return claimFile(categoryCount(category), categoryCountKey(category),
+                     [category](int number) { return categoryFile(category, number); });
+}
+
+Ref<RenderTexture> photograph(Node& subject, Node& screen, Vec2 corner) {
+    auto photo = std::make_shared<RenderTexture>(designPixels(kPictureSize));
+    const Vec2 home = screen.position();
+    screen.setPosition(home - corner);
+    photo->record([&] { subject.visit(); });
+    screen.setPosition(home);
+    return photo;
+}
+
+Ref<Sprite> loadSavedPicture(const std::string& fileName) {
+    auto image = isSaved(fileName) ? readPng(files().writablePath(fileName)) : std::nullopt;
+    return image ? std::make_shared<Sprite>(Texture::fromImage(std::move(*image))) : nullptr;
+}
+
+}  // namespace vantoria

@@ -1,0 +1,46 @@
+// The paper and what is coloured on it. From the bottom: paper, fills, strokes, outline, frame.
+#pragma once
+
+#include <scene/RenderTexture.h>
+
+#include "canvas/CanvasStyle.h"
+
+namespace vantoria {
+
+struct Brush {
+    Vec2 scale;
+    Color3B colour = kWhite;
+    Blend blend = Blend::Over;
+};
+
+class DrawingSurface : Pinned {
+public:
+    DrawingSurface(Node& canvasLayer, const SurfaceStyle& surfaceStyle);
+
+    /// Shows a picture without any fills. The strokes stay.
+    void showPicture(const std::string& lineArtAsset, const std::string& outlineAsset);
+    void hidePicture();
+
+    bool contains(Vec2 point) const { return drawingAreaSprite.boundingBoxContains(point); }
+
+    /// Stamps the brush along the touch's latest move.
+    void stroke(const Touch& touch, const Brush& brush);
+    void fill(Vec2 point, Color3B colour);
+
+    /// Wipes the strokes, and the fills if a picture is shown.
+    void Clear_RT();
+
+private:
+    void loadLineArt();
+
+    Node& canvas;
+    const SurfaceStyle& style;
+    Sprite& drawingAreaSprite;
+    RenderTexture& strokeTexture;
+    Sprite brushStamp{"small_white_Round.png"};
+    std::string lineArtFile;
+    std::optional<Attached<CCSpriteFloodFill>> lineArtSprite;
+    std::optional<Attached<Sprite>> outlineSprite;
+};
+
+}  // namespace vantoria

@@ -1,0 +1,62 @@
+// The stickers, or the labels, that lie on a canvas: selecting, moving, resizing, turning and deleting them.
+#pragma once
+
+#include "canvas/CanvasStyle.h"
+#include "canvas/SelectionFrame.h"
+
+namespace vantoria {
+
+class PlacedItems : Pinned {
+public:
+    struct Kind {
+        SelectionFrame::Look frame;
+        ItemDepths depths;
+        std::uint8_t newFrameOpacity;
+        double firstScale;
+        double smallestScale;
+        double largestScale;
+        int capacity;  ///< Deleted items still count.
+    };
+
+    static constexpr std::uint8_t kFrameOpacity = 150;
+
+    PlacedItems(Node& canvasLayer, const Kind& itemKind);
+
+    bool isFull() const { return placedCount >= kind.capacity; }
+
+    /// Puts the item at a random spot of the picture and selects it.
+    void place(const Ref<Sprite>& item);
+
+    /// The selected item, which stays so after its frame is hidden; null if there is none.
+    Sprite* current() const { return selected; }
+
+    /// The first of a touch's two steps: picks up the oldest item under the point, unless one is held.
+    bool tryPickUp(Vec2 point);
+
+    /// The second: a handle takes the touch, and a touch outside the frame hides it.
+    Flow touchFrame(Vec2 point);
+
+    bool isHeld() const { return grip != Grip::None; }
+    void drag(const Touch& touch);
+    void letGo();
+
+    void hideFrame() { frame->setVisible(false); }
+    void deselect();
+
+private:
+    enum class Grip { None, Body, Rotating, Resizing };
+
+    void select(Sprite& item, std::uint8_t frameOpacity);
+    void deleteSelected();
+
+    Node& canvas;
+    Kind kind;
+    Ref<SelectionFrame> frame;
+    std::vector<Sprite*> items;  // oldest first
+    int placedCount = 0;
+    Sprite* selected = nullptr;
+    const Sprite* framedBeforeTouch = nullptr;
+    Grip grip = Grip::None;
+};
+
+}  // namespace vantoria

@@ -1,0 +1,46 @@
+#include "canvas/TextPopup.h"
+
+namespace vantoria {
+
+TextPopup::TextPopup(EditBox::InputMode mode)
+    : AnswerPopup("editbox_backgrpund.png", {"editbox_done_icon.png", {416, 283}},
+                  {"editbox_close_icon.png", {593, 283}}),
+      inputMode(mode) {}
+
+void TextPopup::edit(Label& label, const LabelFont* font) {
+    editedLabel = &label;
+    fieldFont = font;
+    open();
+}
+
+void TextPopup::call_editbox() {
+    // The back key may have closed the popup while it grew.
+    if (isOpen() && !editBox) Edit_Box();
+}
+
+void TextPopup::Edit_Box() {
+    const auto field = std::make_shared<EditBox>(EditBox::Style{.size = design({500, 80}),
+                                                                .fontFamily = Font_Apply(),
+                                                                .fontSize = 30,
+                                                                .fontColor = kBlack,
+                                                                .maxLength = 15,
+                                                                .placeholder = editedLabel->text(),
+                                                                .inputMode = inputMode});
+    field->setScale(meanScale());
+    editBox.emplace(addAt(*parent(), field, {600, 394}, depth::kEditBox));
+}
+
+void TextPopup::touch(Vec2 point) {
+    const Answer answer = answerAt(point);
+    if (answer == Answer::None) return;
+    if (answer == Answer::Yes && editBox) editedLabel->setText((*editBox)->text());
+    scheduleOnce<&TextPopup::Close_Editbox_popup>(*this, kPopupCloseDelay);
+}
+
+void TextPopup::Close_Editbox_popup() {
+    close();
+    editBox.reset();
+    editedLabel = nullptr;
+}
+
+}  // namespace vantoria

@@ -1,0 +1,106 @@
+#include "screens/ShareScreen.h"
+
+#include <platform/Environment.h>
+#include <storage/Settings.h>
+
+#include "Globals.h"
+#include "HostCalls.h"
+#include "SavedPictures.h"
+#include "screens/HomeScreen.h"
+#include "screens/InnerCategory.h"
+#include "screens/LevelScreen.h"
+#include "ui/Motion.h"
+
+namespace vantoria {
+namespace {
+
+constexpr Vec2 kCopyCorner{188, 192};
+constexpr double kLeaveDelay = 0.8;
+
+Sprite* addPicture(Node& screen, const std::string& file) {
+    const Ref<Sprite> picture = loadSavedPicture(file);
+    if (!picture) return nullptr;
+    picture->setScale(meanScale(0.97));
+    return &addAt(screen, picture, {527, 454});
+}
+
+}  // namespace
+
+ShareScreen::ShareScreen()
+    : MenuScreen(kCalmBackground),
+      pictureFile(latestFile()),
+      savedPicture(addPicture(*this, pictureFile)),
+      shareButton(addButton(*this, "btn_share_icon.png", {735, 144}, kSqueezed)),
+      moreGamesButton(addButton(*this, "more_games_Btn.png", {597, 144}, kSqueezed)),
+      homeButton(addButton(*this, "home_Btn.png", {300, 144}, kSqueezed)),
+      categoryButton(addButton(*this, "Share_category_btn.png", {440, 144}, kSqueezed)) {}
+
+void ShareScreen::init() {
+    slideIn(shareButton, kFromBelow, 0.1, Landing::Still);
+    slideIn(moreGamesButton, kFromBelow, 0.2, Landing::Still);
+    slideIn(homeButton, kFromBelow, 0.3, Landing::Still);
+    slideIn(categoryButton, kFromBelow, 0.4, Landing::Still);
+
+    dayOfMonth = environment().dayOfMonth();
+    globals.display_rate_popup = settings().find(RATE_POPUP_SHOW, 1, 31).value_or(0);
+    scheduleOnce<&ShareScreen::ShowRatepopup>(*this, 1.8);
+
+    listenForTouches(*this);
+    startInput();
+}
+
+void ShareScreen::onTouchBegan(Vec2 point) {
+    if (moreGamesButton.tryPress(point)) {
+        openMoreGames();
+    } else if (!leaving && homeButton.tryPress(point)) {
+        beginLeaving();
+        leaveAfter<&ShareScreen::Replace_Scene>(*this, kLeaveDelay);
+    } else if (!leaving && categoryButton.tryPress(point)) {
+        beginLeaving();
+        leaveAfter<&ShareScreen::Category_Navigate>(*this, kLeaveDelay);
+    } else if (shareButton.tryPress(point)) {
+        scheduleOnce<&ShareScreen::Call_Method>(*this, 0.2);
+    }
+}
+
+void ShareScreen::onBackKey() {
+    if (leaving) return;
+    beginLeaving();
+    scheduleOnce<&ShareScreen::Category_Navigate>(*this, kLeaveDelay);
+}
+
+void ShareScreen::beginLeaving() {
+    leaving = true;
+    Save_RT();
+    scheduleOnce<&ShareScreen::this_Position>(*this, 0.01);
+}
+
+void ShareScreen::Save_RT() {
+    if (savedPicture) photograph(*savedPicture, *this, kCopyCorner)->saveToFile(claimGalleryFile());
+}
+
+void ShareScreen::this_Position() {
+    showLoading(0);
+}
+
+void ShareScreen::ShowRatepopup() {
+    if (dayOfMonth == globals.display_rate_popup) return;
+    reviewService().init();
+    reviewService().show(/*force=*/true);
+    settings().store(RATE_POPUP_SHOW, dayOfMonth);
+}
+
+void ShareScreen::Call_Method() {
+    sharePicture(pictureFile);
+}
+
+void ShareScreen::Replace_Scene() {
+    director().replaceScene(HomeScreen::createScene(), kBackward);
+}
+
+void ShareScreen::Category_Navigate() {
+    const bool ownPage = globals.WhichPictureSelected == kOwnPageCategory;
+    director().replaceScene(ownPage ? LevelScreen::createScene() : InnerCategory::createScene(), kBackward);
+}
+
+}  // namespace vantoria

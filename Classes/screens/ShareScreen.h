@@ -1,0 +1,35 @@
+// Shows the picture that was just saved. Every way out puts a copy of it into the home gallery.
+#pragma once
+
+#include "ui/Screen.h"
+
+namespace vantoria {
+
+class ShareScreen final : public MenuScreen, public Creatable<ShareScreen> {
+public:
+    ShareScreen();
+    void init();
+
+private:
+    void onTouchBegan(Vec2 point) override;
+    void onBackKey() override;
+
+    void beginLeaving();
+    void Save_RT();
+    void this_Position();
+    void ShowRatepopup();
+    void Call_Method();
+    void Replace_Scene();
+    void Category_Navigate();
+
+    std::string pictureFile;
+    Sprite* savedPicture;  ///< Null if the file is missing or damaged.
+    Button& shareButton;
+    Button& moreGamesButton;
+    Button& homeButton;
+    Button& categoryButton;
+    int dayOfMonth = 0;
+    bool leaving = false;
+};
+
+}  // namespace vantoria

@@ -1,0 +1,25 @@
+// What the command line asks for.
+#pragma once
+
+#include <core/Geometry.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace vantoria::desktop {
+
+struct Options {
+    std::filesystem::path dataDir;  ///< Empty for the user's usual place.
+    std::filesystem::path assets;   ///< Empty for the program's own.
+    engine::PixelSize size{1024, 768};
+    bool fullscreen = false;
+    std::string moreGamesUrl;
+    std::string reviewUrl;
+    bool verbose = false;
+};
+
+/// Nothing after --help or --version, which are answered here. Throws std::runtime_error for a bad option.
+std::optional<Options> parseCommandLine(int argc, const char* const* argv);
+
+}  // namespace vantoria::desktop

@@ -33,11 +33,8 @@ constexpr std::array kPictureRecipes{
     PictureRecipe{"font-sample", "A card with a word in the font", fontSample},
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv, Path& source) {
     Path sizes = "art/sizes.tsv";
-    Path source;
     Path output;
 
     CLI::App app{"Turns Vantoria's art sources into assets."};
@@ -63,6 +60,16 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Path source;
+    try {
+        return run(argc, argv, source);
     } catch (const std::exception& error) {
         std::cerr << source.string() << ": error: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -65,7 +65,7 @@ Flow PlacedItems::touchFrame(Vec2 point) {
     if (!selected || !frame->isVisible()) return Flow::GoOn;
 
     switch (frame->handleAt(point)) {
-        case Handle::Rotate: grip = Grip::Rotating; break;
+        case Handle::Rotate: grip = std::max(grip, Grip::Rotating); break;
         case Handle::Resize: grip = Grip::Resizing; break;
         case Handle::Delete:
             // A handle that this very touch has brought up was not aimed at.

@@ -44,6 +44,7 @@ public:
     void deselect();
 
 private:
+    /// Of two fingers on one item, the later grip in this list wins.
     enum class Grip { None, Body, Rotating, Resizing };
 
     void select(Sprite& item, std::uint8_t frameOpacity);

@@ -41,7 +41,14 @@ public:
     explicit Font(TTF_Font* opened) : font(opened) { TTF_SetFontHinting(font, TTF_HINTING_NONE); }
     ~Font() { TTF_CloseFont(font); }
 
-    bool has(char32_t character) const { return TTF_GlyphIsProvided32(font, character) != 0; }
+    /// Some fonts list a letter and draw nothing for it, which is as good as lacking it.
+    bool has(char32_t character) const {
+        int left = 0;
+        int right = 0;
+        TTF_GlyphMetrics32(font, character, &left, &right, nullptr, nullptr, nullptr);
+        return TTF_GlyphIsProvided32(font, character) != 0 && (left < right || character == U' ');
+    }
+
     int ascent() const { return TTF_FontAscent(font); }
     int lineHeight() const { return TTF_FontHeight(font); }
 

@@ -15,7 +15,7 @@ public:
         std::string name;
         std::string signature;
 
-        auto operator<=>(const MethodName&) const = default;
+        auto operator<=>(const MethodName&) const = default;  // NOLINT(modernize-use-nullptr)
     };
 
     /// A method without parameters gets an empty text.

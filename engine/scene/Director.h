@@ -29,7 +29,6 @@ public:
 
     void pause() { paused = true; }
     void resume() { paused = false; }
-    bool isPaused() const { return paused; }
 
     /// Asks the main loop to stop.
     void end() { ended = true; }

@@ -67,8 +67,9 @@ void Node::advance(double seconds) {
         }
     });
     // Children first: what a screen's timer starts on its nodes then begins with the next frame.
-    for (auto node = busy.rbegin(); node != busy.rend(); ++node) {
-        if ((*node)->isUnder(*this)) (*node)->tick(seconds);
+    std::ranges::reverse(busy);
+    for (const Ref<Node>& node : busy) {
+        if (node->isUnder(*this)) node->tick(seconds);
     }
 }
 

@@ -24,7 +24,7 @@ struct Bitmap {
     Bitmap(int columns, int rows) : width(columns), height(rows), pixels(indexOf({0, rows})) {}
 
     bool contains(Point p) const { return p.x >= 0 && p.x < width && p.y >= 0 && p.y < height; }
-    std::size_t indexOf(Point p) const { return static_cast<std::size_t>(p.y * width + p.x); }
+    std::size_t indexOf(Point p) const { return static_cast<std::size_t>(std::ptrdiff_t{p.y} * width + p.x); }
     Pixel& operator[](Point p) { return pixels[indexOf(p)]; }
     Pixel operator[](Point p) const { return pixels[indexOf(p)]; }
 

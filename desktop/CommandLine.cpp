@@ -56,6 +56,7 @@ std::optional<Options> parseCommandLine(int argc, const char* const* argv) {
         ->type_name("URL")
         ->check(checkWebAddress);
     app.add_flag("--verbose", options.verbose, "Show log lines for developers");
+    app.add_flag(kAskToRateOption, options.askToRate)->needs("--review-url")->group("");
 
     try {
         app.parse(argc, argv);

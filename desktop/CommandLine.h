@@ -9,6 +9,9 @@
 
 namespace vantoria::desktop {
 
+/// Not for users: the program passes it to itself.
+constexpr const char* kAskToRateOption = "--ask-to-rate";
+
 struct Options {
     std::filesystem::path dataDir;  ///< Empty for the user's usual place.
     std::filesystem::path assets;   ///< Empty for the program's own.
@@ -17,6 +20,7 @@ struct Options {
     std::string moreGamesUrl;
     std::string reviewUrl;
     bool verbose = false;
+    bool askToRate = false;  ///< Show the rate prompt instead of the game.
 };
 
 /// Nothing after --help or --version, which are answered here. Throws std::runtime_error for a bad option.

@@ -1,4 +1,4 @@
-// What the desktop does for the game: sharing, the more-games page and the rate prompt.
+// What the desktop does for the game: sharing and the more-games page.
 #pragma once
 
 #include <core/Ref.h>
@@ -10,13 +10,11 @@
 
 namespace vantoria::desktop {
 
-class DesktopHost final : public engine::ReviewService, engine::Pinned {
+class DesktopHost final : engine::Pinned {
 public:
     DesktopHost(const Options& options, std::filesystem::path dataFolder);
 
     engine::HostBridge& bridge() { return methods; }
-
-    void show(bool force) override;
 
 private:
     void callShare(const std::string& slashAndName) const;
@@ -24,7 +22,6 @@ private:
 
     std::filesystem::path pictures;
     std::string moreGamesUrl;
-    std::string reviewUrl;
     engine::HostBridge methods;
 };
 

@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "DesktopHost.h"
 #include "Folders.h"
+#include "RatePrompt.h"
 
 namespace vantoria::desktop {
 namespace {
@@ -18,10 +19,6 @@ void printLine(const std::string& line) {
 }
 
 void play(const Options& options) {
-    setLogSink([verbose = options.verbose](LogLevel level, const std::string& line) {
-        if (verbose || level != LogLevel::Debug) printLine(line);
-    });
-
     const std::filesystem::path assets = findAssets(options.assets);
     const DataFolder data(options.dataDir);
 
@@ -31,9 +28,21 @@ void play(const Options& options) {
     Environment environment;
     Disk disk;
     DesktopHost host(options, data.path());
+    RatePrompt review(options.reviewUrl);
 
-    Engine engine(game, {window, *speakers, environment, disk, host.bridge(), host, assets, data.path()});
+    Engine engine(game, {window, *speakers, environment, disk, host.bridge(), review, assets, data.path()});
     runMainLoop(engine);
+}
+
+void run(const Options& options) {
+    setLogSink([verbose = options.verbose](LogLevel level, const std::string& line) {
+        if (verbose || level != LogLevel::Debug) printLine(line);
+    });
+    if (options.askToRate) {
+        RatePrompt::ask(options.reviewUrl);
+    } else {
+        play(options);
+    }
 }
 
 }  // namespace
@@ -42,7 +51,7 @@ void play(const Options& options) {
 int main(int argc, char** argv) {
     using namespace vantoria::desktop;
     try {
-        if (const auto options = parseCommandLine(argc, argv)) play(*options);
+        if (const auto options = parseCommandLine(argc, argv)) run(*options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         printLine(error.what());

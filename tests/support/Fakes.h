@@ -3,6 +3,7 @@
 
 #include <app/Engine.h>
 
+#include <csignal>
 #include <functional>
 #include <random>
 #include <string>
@@ -45,24 +46,34 @@ struct FaultyDisk final : engine::Disk {
 
     std::function<bool(Call)> fails;
 
+    /// The call that fails never returns: the process is killed in it.
+    bool deadly = false;
+
+    /// No test pulls the plug, so only a benchmark has to wait for the device.
+    bool reallySyncs = false;
+
     ssize_t write(int descriptor, std::span<const std::byte> bytes) override {
         if (!refuses(Call::Write)) return Disk::write(descriptor, bytes);
         Disk::write(descriptor, bytes.first(bytes.size() / 2));
-        errno = ENOSPC;
-        return -1;
+        return failure();
     }
 
-    // Nothing here pulls the plug, so the wait for the device is saved.
-    int sync(int /*descriptor*/) override { return refuses(Call::Sync) ? -1 : 0; }
+    int sync(int descriptor) override {
+        if (refuses(Call::Sync)) return failure();
+        return reallySyncs ? Disk::sync(descriptor) : 0;
+    }
+
     int rename(const char* from, const char* to) override {
-        return refuses(Call::Rename) ? -1 : Disk::rename(from, to);
+        return refuses(Call::Rename) ? failure() : Disk::rename(from, to);
     }
 
 private:
-    bool refuses(Call call) const {
-        if (!fails || !fails(call)) return false;
+    bool refuses(Call call) const { return fails && fails(call); }
+
+    int failure() const {
+        if (deadly) std::raise(SIGKILL);
         errno = ENOSPC;
-        return true;
+        return -1;
     }
 };
 

@@ -91,6 +91,7 @@ void Rig::wait(double seconds) {
     for (auto frames = std::lround(seconds / kFrame); frames > 0; --frames) {
         environment.seconds += kFrame;
         running->advance(kFrame);
+        if (afterFrame) afterFrame();
     }
 }
 

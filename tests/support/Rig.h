@@ -88,6 +88,9 @@ public:
     PixelSize windowSize{1024, 768};
     std::filesystem::path assets = VANTORIA_ASSETS_DIR;
 
+    /// Called at the end of every frame of `wait`.
+    std::function<void()> afterFrame;
+
     TempFolder data;
     FakeAudio audio;
     FakeEnvironment environment;

@@ -1,0 +1,191 @@
+// The file that the second done writes, and the way on to the share screen.
+#include <screens/ShareScreen.h>
+
+#include "CanvasTest.h"
+
+namespace vantoria::testing {
+namespace {
+
+constexpr Vec2 kStickerAt{740, 400};
+constexpr Vec2 kLabelAt{420, 200};
+constexpr Vec2 kWatermarkAt{735, 157};
+
+class SavingTest : public OnBothCanvases {
+protected:
+    static std::string firstFile() { return isOwnPage() ? "SavePhoto__2.png" : "SavePhoto2_1.png"; }
+
+    /// As if nothing had ever been saved.
+    void openAsNew() {
+        game.data.write("settings.ini", "");
+        std::filesystem::remove(game.data.path() / firstFile());
+        open();
+    }
+
+    /// From the colouring stage to the one whose done saves.
+    void goToLastStage() {
+        if (!isOwnPage()) goToItems();
+    }
+
+    void addLabel(const std::string& text) {
+        game.choose(kTextButton);
+        game.placeItem(isOwnPage() ? "PA_LineLabeltext_1.png" : "PA_Labeltext_1.png", kLabelAt);
+        game.choose(kLabelAt, 0.1);
+        game.choose(kLabelAt);
+        Game::type(text);
+        game.choose("editbox_done_icon.png");
+    }
+
+    /// A sticker, a label, a pattern if the canvas has any, a fill, and a stroke with its middle erased.
+    void useEverything() {
+        goToItems();
+        addSticker(kStickerAt);
+        addLabel("Mia");
+        if (!isOwnPage()) game.choose("PA_patternthumb_2.png");
+        goToColouring();
+        fillAndDraw();
+        game.choose(kEraserTool);
+        game.drag({{800, 377}, {730, 377}});
+        game.choose(kEraserTool);
+        stroke(spot);
+    }
+
+    /// Saves with as much as possible lying over the paper.
+    Image saveAmidClutter() {
+        game.choose(kEraserTool);
+        if (!isOwnPage()) {
+            goToItems();
+            game.choose(kStickerButton);
+            game.choose(kStickerAt);
+            EXPECT_TRUE(Game::shows("transperant_Back.png"));
+        }
+        game.tapDone();
+        return game.readPicture(firstFile());
+    }
+};
+
+RUN_ON_BOTH_CANVASES(SavingTest);
+
+TEST_P(SavingTest, TheFileHoldsAllThatIsOnThePaperAndNoPanelOrFrame) {
+    open();
+    useEverything();
+    const Image onScreen = game.drawing();
+    const Image saved = saveAmidClutter();
+
+    ASSERT_EQ(saved.size, (PixelSize{678, 520}));
+    EXPECT_EQ(saved.at(0, 0), Color4B{});
+    EXPECT_EQ(canvasPixel(saved, spot + kBesideTheStroke), withAlpha(kRed.colour));
+    EXPECT_EQ(canvasPixel(saved, spot + Vec2{0, 7}), withAlpha(kBlue.colour));
+    EXPECT_EQ(canvasPixel(saved, spot), withAlpha(kRed.colour));
+    EXPECT_THAT(game.warnings, ::testing::IsEmpty());
+
+    // A picture gains a watermark and nothing else; an own page gains nothing at all.
+    const std::optional<Rect> gained = changedArea(onScreen, saved);
+    ASSERT_EQ(gained.has_value(), !isOwnPage());
+    if (gained) {
+        EXPECT_THAT(gained->centre(), IsNear(kWatermarkAt, 4));
+        EXPECT_LT(gained->size().y, 30);
+    }
+}
+
+TEST_P(SavingTest, AStickerAndTheTypedWordsAreInTheFileWhereTheyWerePut) {
+    const auto savedAfter = [this](const std::function<void()>& decorate) {
+        openAsNew();
+        goToItems();
+        decorate();
+        goToColouring();
+        goToLastStage();
+        game.tapDone();
+        return game.readPicture(firstFile());
+    };
+
+    const Image plain = savedAfter([] {});
+    const Image withSticker = savedAfter([this] { addSticker(kStickerAt); });
+    EXPECT_THAT(changedArea(plain, withSticker).value().centre(), IsNear(kStickerAt, 25));
+
+    const Image mia = savedAfter([this] { addLabel("Mia"); });
+    const Image tom = savedAfter([this] { addLabel("Tom"); });
+    EXPECT_THAT(changedArea(mia, tom).value().centre(), IsNear(kLabelAt, 15));
+}
+
+TEST_P(SavingTest, TheFileIsTheSameAtAnyWindowSize) {
+    std::vector<Image> files;
+    for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{500, 900}}) {
+        game.windowSize = size;
+        openAsNew();
+        useEverything();
+        game.screen();
+        files.push_back(saveAmidClutter());
+    }
+    EXPECT_EQ(files.front(), files.back());
+}
+
+TEST_P(SavingTest, TheShareScreenFollowsAndOnlyAPictureWaitsBehindAVeil) {
+    open();
+    goToLastStage();
+    game.choose(kDoneIcon, 0.25);
+    EXPECT_FALSE(game.data.has(firstFile()));
+    game.wait(0.15);
+    EXPECT_TRUE(game.data.has(firstFile()));
+    EXPECT_EQ(Game::shows("Loading.png"), !isOwnPage());
+
+    game.wait(isOwnPage() ? 0.15 : 0.65);
+    EXPECT_TRUE(isOnCanvas());
+    game.wait(0.1);
+    EXPECT_TRUE(Game::isOn<ShareScreen>());
+}
+
+TEST_P(SavingTest, AFailedSaveStaysOnTheCanvasWithTheWorkIntactUntilDoneSucceeds) {
+    const Image earlier = flatImage({678, 520}, withAlpha(kGreen.colour));
+    game.writePicture(firstFile(), earlier);
+    open();
+    fillAndDraw();
+    goToLastStage();
+    const Image screen = game.screen();
+
+    game.disk.fails = [](FaultyDisk::Call call) { return call == FaultyDisk::Call::Write; };
+    game.tapDone();
+    ASSERT_TRUE(isOnCanvas());
+    EXPECT_EQ(game.screen(), screen);
+    EXPECT_THAT(game.warnings, ::testing::Contains(::testing::ContainsRegex("SavePhoto.*No space left")));
+    EXPECT_EQ(game.readPicture(firstFile()), earlier);
+
+    game.disk.fails = {};
+    game.tapDone();
+    ASSERT_TRUE(Game::isOn<ShareScreen>());
+    EXPECT_EQ(game.colourAt(onShareScreen(spot)), kBlue.colour);
+}
+
+using PictureSavingTest = CanvasTest;
+
+TEST_F(PictureSavingTest, ThePatternLiesBehindThePictureAndOutlastsAReturnToColouring) {
+    open(Kind::Picture);
+    game.tapDone();
+    game.choose("PA_patternthumb_2.png");
+    game.choose(kBackIcon, 2.6);
+    game.tapDone();
+    game.tapDone();
+
+    const Image saved = game.readPicture("SavePhoto2_1.png");
+    const Image pattern = readPng(game.assets / "PA_usepattern_2.png").value();
+    // 280 units left of the pattern's centre is beside the picture.
+    EXPECT_EQ(canvasPixel(saved, {540 - 280, 379}),
+              pattern.at(pattern.size.width / 2 - 280, pattern.size.height / 2 - 1));
+    EXPECT_NE(canvasPixel(saved, {540 - 280, 379}).rgb(), kWhite);
+    EXPECT_EQ(canvasPixel(saved, spot).rgb(), kWhite);
+}
+
+TEST_F(PictureSavingTest, APictureTakesTheNextNumberOfItsCategoryThatHasNoFile) {
+    game.data.write("settings.ini", "isSavePhotodone8=10\nisSavePhotodone2=50\n");
+    game.data.write("SavePhoto8_11.png", "an earlier picture");
+    game.openPicture(8, 9);
+    game.tapDone();
+    game.tapDone();
+
+    EXPECT_EQ(game.data.read("SavePhoto8_11.png"), "an earlier picture");
+    EXPECT_TRUE(game.data.has("SavePhoto8_12.png"));
+    EXPECT_EQ(game.stored("isSavePhotodone8"), 12);
+    EXPECT_EQ(game.stored("isSavePhotodone2"), 50);
+}
+
+}  // namespace
+}  // namespace vantoria::testing

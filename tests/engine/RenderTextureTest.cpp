@@ -1,0 +1,111 @@
+// Drawing into a texture, showing it and saving it.
+
+#include <scene/RenderTexture.h>
+
+#include "Stage.h"
+
+namespace vantoria::testing {
+namespace {
+
+constexpr PixelSize kSize{60, 40};
+
+class Recording : public Stage {
+protected:
+    static Ref<RenderTexture> recordingOf(Node& node) {
+        auto texture = std::make_shared<RenderTexture>(kSize);
+        texture->record([&] { node.visit(); });
+        return texture;
+    }
+
+    Image saved(RenderTexture& texture) {
+        texture.saveToFile("saved.png");
+        wait(kFrame);
+        return readPicture("saved.png");
+    }
+};
+
+TEST_F(Recording, TakesTheWorldFromTheOriginWhateverTheWindowAndItsOwnPosition) {
+    Image expected = Image::blank(kSize);
+    expected.set(58, 0, withAlpha(kRed));
+    expected.set(59, 0, withAlpha(kRed));
+
+    for (const PixelSize window : {PixelSize{1024, 768}, PixelSize{50, 30}, PixelSize{1400, 500}}) {
+        restartInWindow(window);
+        engine().draw();
+        Layer& shifted = add<Layer>(scene(), {-200, -100});
+        Sprite& corner = addBlock(shifted, {260, 140}, kRed, {4, 2});
+        auto& texture = add<RenderTexture>(scene(), {700, 300}, kSize);
+        texture.record([&] { corner.visit(); });
+        EXPECT_EQ(saved(texture), expected) << window.width;
+    }
+}
+
+TEST_F(Recording, EachVisitStampsTheNodeAsItStandsAndShowsUprightAroundThePosition) {
+    auto& texture = add<RenderTexture>(scene(), kMiddle, kSize);
+    Sprite& brush = addBlock(scene(), {5, 5}, kWhite, {10, 10});
+    texture.record([&] {
+        brush.setColor(kRed);
+        brush.visit();
+        brush.setPosition({55, 35});
+        brush.setColor(kGreen);
+        brush.visit();
+        brush.removeFromParent();
+    });
+    expectLit(kMiddle - Vec2{30, 20}, kMiddle + Vec2{30, 20});
+    EXPECT_EQ(colourAt(kMiddle - Vec2{25, 15}), kRed);
+    EXPECT_EQ(colourAt(kMiddle + Vec2{25, 15}), kGreen);
+    EXPECT_EQ(colourAt(kMiddle), kBlack);
+}
+
+TEST_F(Recording, ErasingAndClearingLeaveTransparency) {
+    const auto texture = recordingOf(addBlock(scene(), {30, 20}, kRed));
+    Sprite& eraser = addBlock(scene(), {5, 35}, kWhite, {10, 10});
+    eraser.setBlend(Blend::Erase);
+    texture->record([&] { eraser.visit(); });
+    const Image erased = saved(*texture);
+    EXPECT_EQ(erased.at(9, 9), Color4B{});
+    EXPECT_EQ(erased.at(10, 10), withAlpha(kRed));
+
+    texture->clear();
+    EXPECT_EQ(saved(*texture), Image::blank(kSize));
+}
+
+TEST_F(Recording, ThePngHasStraightAlpha) {
+    constexpr Color3B kOrange{250, 120, 30};
+    Sprite& veil = addBlock(scene(), {30, 20}, kOrange);
+    veil.setOpacity(128);
+    const Color4B pixel = saved(*recordingOf(veil)).at(30, 20);
+    EXPECT_THAT(pixel.rgb(), LooksLike(kOrange));
+    EXPECT_NEAR(pixel.a, 128, 1);
+}
+
+TEST_F(Recording, ASaveIsWrittenAtTheNextFrameThoughNobodyHoldsTheTexture) {
+    recordingOf(addBlock(scene(), {30, 20}, kRed))->saveToFile("red.png");
+    EXPECT_FALSE(data.has("red.png"));
+    wait(kFrame);
+    EXPECT_EQ(readPicture("red.png"), flatImage(kSize, withAlpha(kRed)));
+}
+
+TEST_F(Recording, APendingSaveIsWrittenBeforeMinimisingAndBeforeTheEnd) {
+    recordingOf(scene())->saveToFile("first.png");
+    engine().enterBackground();
+    EXPECT_TRUE(data.has("first.png"));
+
+    recordingOf(scene())->saveToFile("second.png");
+    quit();
+    EXPECT_TRUE(data.has("second.png"));
+}
+
+TEST_F(Recording, TheCallerLearnsWhetherTheSaveWasWritten) {
+    for (const bool diskIsFull : {true, false}) {
+        disk.fails = [=](auto) { return diskIsFull; };
+        std::optional<bool> outcome;
+        recordingOf(scene())->saveToFile("picture.png", [&](bool written) { outcome = written; });
+        wait(kFrame);
+        EXPECT_EQ(outcome, !diskIsFull);
+        EXPECT_EQ(data.has("picture.png"), !diskIsFull);
+    }
+}
+
+}  // namespace
+}  // namespace vantoria::testing

@@ -1,0 +1,102 @@
+// Stored settings, and writes that leave the old file or the new one.
+
+#include <storage/Settings.h>
+
+#include "Stage.h"
+
+namespace vantoria::testing {
+namespace {
+
+using Call = FaultyDisk::Call;
+
+class Storage : public Stage {
+protected:
+    static bool write(const Files& folder, std::string_view text) {
+        return folder.write("note.txt", std::as_bytes(std::span(text)));
+    }
+
+    Lines filesInFolder() const {
+        Lines names;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+            names.push_back(entry.path().filename());
+        }
+        return names;
+    }
+};
+
+TEST_F(Storage, SettingsAreOneKeyAndValueALineAndOutliveARestart) {
+    EXPECT_TRUE(settings().store("page", 12));
+    EXPECT_TRUE(settings().store("day", -1));
+    startEmpty();
+    EXPECT_TRUE(settings().store("page", 3));
+    EXPECT_EQ(data.read("settings.ini"), "day=-1\npage=3\n");
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
+TEST_F(Storage, ASettingOutsideItsRangeReadsAsAbsent) {
+    settings().store("page", 12);
+    EXPECT_EQ(settings().find("page", 12, 12), 12);
+    EXPECT_EQ(settings().find("page", 1, 11), std::nullopt);
+    EXPECT_EQ(settings().find("page", 13, 20), std::nullopt);
+    EXPECT_EQ(settings().find("other", 0, 20), std::nullopt);
+}
+
+TEST_F(Storage, DamagedLinesAreSkippedWithOneWarningAndTheGoodOnesKept) {
+    using namespace std::string_literals;
+    data.write("settings.ini", "a=1\n7\n=2\nb=\nc=3x\nd=99999999999\ne=1=2\n\0\xFF=5\n\nf=6\r\na=oops\ng=7"s);
+    startEmpty();
+    settings().store("h", 8);
+    EXPECT_EQ(data.read("settings.ini"), "a=1\nf=6\ng=7\nh=8\n");
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("settings.ini")));
+}
+
+TEST_F(Storage, ASettingThatCannotBeWrittenHoldsAndGoesOutWithTheNextWrite) {
+    disk.fails = [](Call) { return true; };
+    EXPECT_FALSE(settings().store("page", 2));
+    EXPECT_EQ(settings().find("page", 1, 12), 2);
+
+    disk.fails = nullptr;
+    settings().store("day", 1);
+    EXPECT_EQ(stored("page"), 2);
+}
+
+TEST_F(Storage, AFailureAtAnyStepLeavesOnlyTheOldFileAndIsLoggedWithPathAndReason) {
+    data.write("note.txt", "old");
+    for (const Call failing : {Call::Write, Call::Sync, Call::Rename}) {
+        disk.fails = [=](Call call) { return call == failing; };
+        EXPECT_FALSE(write(files(), "the new text"));
+        EXPECT_EQ(data.read("note.txt"), "old");
+        EXPECT_THAT(filesInFolder(), ElementsAre("note.txt"));
+        EXPECT_THAT(std::exchange(warnings, {}),
+                    ElementsAre(AllOf(HasSubstr(data.path() / "note.txt"), HasSubstr(strerror(ENOSPC)))));
+    }
+}
+
+TEST_F(Storage, WhatAKillLeavesBehindHarmsNeitherTheOldFileNorTheNextWrite) {
+    struct Killed {};
+    data.write("note.txt", "old");
+    disk.fails = [](Call call) { return call == Call::Rename ? throw Killed{} : false; };
+    EXPECT_THROW(write(files(), "a long text that never arrives"), Killed);
+    EXPECT_EQ(data.read("note.txt"), "old");
+
+    disk.fails = nullptr;
+    EXPECT_TRUE(write(files(), "new"));
+    EXPECT_EQ(data.read("note.txt"), "new");
+    EXPECT_THAT(filesInFolder(), ElementsAre("note.txt"));
+}
+
+TEST_F(Storage, ShortAndInterruptedWritesAreCarriedOn) {
+    struct HaltingDisk final : Disk {
+        int calls = 0;
+
+        ssize_t write(int descriptor, std::span<const std::byte> bytes) override {
+            errno = EINTR;
+            return ++calls % 2 == 1 ? -1 : Disk::write(descriptor, bytes.first(1));
+        }
+    } halting;
+    EXPECT_TRUE(write(Files(assets, data.path(), halting), "byte by byte"));
+    EXPECT_EQ(data.read("note.txt"), "byte by byte");
+}
+
+}  // namespace
+}  // namespace vantoria::testing

@@ -1,0 +1,163 @@
+#include "screens/Screens.h"
+
+namespace vantoria::testing {
+namespace {
+
+constexpr Color4B kBlue{10, 60, 200, 255};
+constexpr Color4B kGreen{20, 180, 40, 255};
+constexpr const char* kCountKey = "isSavePhotodone_full";
+
+class Share : public Screens {
+protected:
+    /// As after the seventh save in category 3, of a blue picture with a green top left corner.
+    void arrive() {
+        Image picture = flatImage(kSavedSize, kBlue);
+        for (int pixel = 0; pixel < 50 * 50; ++pixel) picture.set(pixel % 50, pixel / 50, kGreen);
+        game.writePicture("SavePhoto3_7.png", picture);
+        arriveWithoutSaving();
+    }
+
+    void arriveWithoutSaving() {
+        game.launch();
+        globals.WhichPictureSelected = 3;
+        globals.isSavePhotodone[3] = 7;
+        cutTo(kShare);
+    }
+
+    /// By a button once it has slid in, or else by the back key.
+    void leave(const char* button = nullptr) {
+        game.wait(1.5);
+        button ? game.tap(button) : game.pressBack();
+        game.wait(1);
+        EXPECT_FALSE(game.isOn<ShareScreen>());
+    }
+};
+
+TEST_F(Share, ShowsTheLatestPictureAndHandsItsNameToTheHost) {
+    arrive();
+    EXPECT_EQ(game.colourAt({527, 454}), kBlue.rgb());
+    EXPECT_EQ(game.colourAt({202, 702}), kGreen.rgb());
+
+    game.wait(1.5);
+    game.press(game.where(kShareButton));
+    EXPECT_NEAR(secondsUntil([&] { return !game.hostCalls.empty(); }), 0.2, kAFrameOrSo);
+    game.choose(kShareButton);  // still bouncing
+    game.choose(kShareButton);
+    EXPECT_EQ(game.hostCalls, Lines(2, "callShare /SavePhoto3_7.png"));
+    EXPECT_FALSE(game.data.has("Image_Save_1.png"));
+}
+
+TEST_F(Share, TheOwnPageHasItsOneFile) {
+    game.writePicture("SavePhoto__2.png", flatImage(kSavedSize, kGreen));
+    jumpTo(kShare, 1);
+    game.wait(1.5);
+    game.choose(kShareButton);
+    EXPECT_EQ(game.colourAt({527, 454}), kGreen.rgb());
+    EXPECT_EQ(game.hostCalls, Lines{"callShare /SavePhoto__2.png"});
+}
+
+TEST_F(Share, TheCopyIsThePictureAloneWithAClearMargin) {
+    arrive();
+    leave(kHomeButton);
+    const Image copy = game.readPicture("Image_Save_1.png");
+    ASSERT_EQ(copy.size, kSavedSize);
+
+    // The margins are 10.2 at the sides, 5.8 at the top and 9.8 at the bottom.
+    EXPECT_EQ(copy.at(11, 7), kGreen);
+    EXPECT_EQ(copy.at(666, 509), kBlue);
+    for (const auto& [x, y] : {std::pair{9, 260}, {668, 260}, {339, 4}, {339, 511}}) {
+        EXPECT_EQ(copy.at(x, y), Color4B{}) << x << ", " << y;
+    }
+}
+
+TEST_F(Share, EveryWayOutTakesOneCopyWhichTheHomeGalleryThenLists) {
+    game.data.write("settings.ini", "isSavePhotodone_full=1\n");
+    int number = 1;
+    for (const char* button : std::vector<const char*>{nullptr, kCategoryButton, kHomeButton}) {
+        arrive();
+        leave(button);
+        EXPECT_EQ(game.stored(kCountKey), ++number);
+        EXPECT_TRUE(game.data.has(format("Image_Save_%d.png", number)));
+    }
+    game.wait(3);
+    game.choose(kGalleryButton);
+    EXPECT_EQ(game.colourAt({675, 455}), kBlue.rgb());
+}
+
+TEST_F(Share, TheBackKeyWorksFromTheFirstFrameAndVeilsTheScreen) {
+    arrive();
+    game.pressBack();
+    game.wait(kFrame);
+    EXPECT_TRUE(isNear(game.where("Loading.png"), kScreenCentre));
+    EXPECT_TRUE(game.data.has("Image_Save_1.png"));
+}
+
+TEST_F(Share, OnceLeavingHasBegunNoOtherWayOutAnswers) {
+    arrive();
+    game.wait(1.5);
+    game.pressBack();
+    game.tap(kHomeButton);
+    game.tap(kCategoryButton);
+    game.pressBack();
+    game.wait(3);
+    EXPECT_TRUE(game.shows("InnerItemSelect_3_1.png"));
+    EXPECT_EQ(game.stored(kCountKey), 1);
+    EXPECT_EQ(game.audio.effects, Lines{});
+}
+
+TEST_F(Share, AfterLostSettingsACopyOverwritesNothing) {
+    game.data.write("Image_Save_1.png", "first");
+    game.data.write("Image_Save_2.png", "second");
+    arrive();
+    leave();
+    EXPECT_EQ(game.data.read("Image_Save_1.png"), "first");
+    EXPECT_EQ(game.data.read("Image_Save_2.png"), "second");
+    EXPECT_TRUE(game.data.has("Image_Save_3.png"));
+    EXPECT_EQ(game.stored(kCountKey), 3);
+}
+
+TEST_F(Share, WithNoPictureItIsLeftWithoutACopy) {
+    arriveWithoutSaving();
+    leave(kHomeButton);
+
+    game.data.write("SavePhoto3_7.png", "no picture");
+    arriveWithoutSaving();
+    leave();
+    EXPECT_EQ(std::exchange(game.warnings, {}).size(), 1U);
+
+    EXPECT_FALSE(game.data.has("Image_Save_1.png"));
+    EXPECT_EQ(game.stored(kCountKey), std::nullopt);
+}
+
+TEST_F(Share, OnAFullDiskItIsLeftAllTheSame) {
+    arrive();
+    game.disk.fails = [](FaultyDisk::Call call) { return call == FaultyDisk::Call::Write; };
+    leave(kHomeButton);
+    EXPECT_FALSE(game.data.has("Image_Save_1.png"));
+    EXPECT_FALSE(std::exchange(game.warnings, {}).empty());
+}
+
+TEST_F(Share, TheRatePromptComesOnceADay) {
+    game.environment.day = 5;
+    arrive();
+    EXPECT_NEAR(secondsUntil([&] { return game.review.prompts == 1; }), 1.8, kAFrameOrSo);
+    EXPECT_EQ(game.stored("display_rate_popup"), 5);
+
+    for (const auto& [day, promptsSoFar] : {std::pair{5, 1}, {6, 2}, {6, 2}, {5, 3}}) {
+        game.environment.day = day;
+        arrive();
+        game.wait(3);
+        EXPECT_EQ(game.review.prompts, promptsSoFar);
+    }
+}
+
+TEST_F(Share, LeavingBeforeTheRatePromptKeepsItForTheNextVisit) {
+    arrive();
+    game.pressBack();
+    game.wait(5);
+    EXPECT_EQ(game.review.prompts, 0);
+    EXPECT_EQ(game.stored("display_rate_popup"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vantoria::testing

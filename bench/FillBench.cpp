@@ -1,0 +1,85 @@
+// The fill, without its upload, against OpenCV's floodFill on the same pixels.
+
+#include <graphics/Image.h>
+#include <painting/ScanlineFill.h>
+
+#include <opencv2/imgproc.hpp>
+#include <stdexcept>
+
+#include "Measure.h"
+
+namespace vantoria::bench {
+namespace {
+
+/// A picture twice, once for each fill, with a seed in each of its regions.
+class Contest {
+public:
+    explicit Contest(Image picture) : image(std::move(picture)), fill(image.bytes, image.size) {
+        // OpenCV fills no four-channel pictures, and alpha plays no part in the comparison.
+        cv::cvtColor(asMatrix(), rgb, cv::COLOR_RGBA2RGB);
+        for (int y = 0; y < image.size.height; ++y) {
+            for (int x = 0; x < image.size.width; ++x) {
+                if (image.at(x, y).rgb() != kWhite) continue;
+                seeds.emplace_back(x, y);
+                fill.floodFillTexture(x, y, withAlpha(colourOfRound(0)));
+            }
+        }
+    }
+
+    Comparison run(int rounds) {
+        int ourRound = 0;
+        int theirRound = 0;
+        const auto ours = [&] {
+            const Color4B colour = withAlpha(colourOfRound(++ourRound));
+            return millisecondsOf([&] {
+                for (const cv::Point seed : seeds) fill.floodFillTexture(seed.x, seed.y, colour);
+            });
+        };
+        const auto theirs = [&] {
+            const Color3B colour = colourOfRound(++theirRound);
+            return millisecondsOf([&] {
+                for (const cv::Point seed : seeds)
+                    cv::floodFill(rgb, seed, cv::Scalar(colour.r, colour.g, colour.b));
+            });
+        };
+        const Comparison result = inTurns(rounds, ours, theirs);
+
+        cv::Mat painted;
+        cv::cvtColor(asMatrix(), painted, cv::COLOR_RGBA2RGB);
+        if (cv::norm(painted, rgb, cv::NORM_INF) != 0) throw std::runtime_error("the two fills disagree");
+        return result;
+    }
+
+private:
+    static Color3B colourOfRound(int round) {
+        return round % 2 == 0 ? Color3B{200, 30, 30} : Color3B{30, 30, 200};
+    }
+    cv::Mat asMatrix() { return {image.size.height, image.size.width, CV_8UC4, image.bytes.data()}; }
+
+    Image image;
+    ScanlineFill fill;
+    cv::Mat rgb;
+    std::vector<cv::Point> seeds;
+};
+
+void run() {
+    constexpr PixelSize kPage{666, 509};
+    report("fill of a blank page / OpenCV", Contest({kPage, PixelBytes(kPage.area() * 4, 255)}).run(301),
+           "ms", 0.75);
+
+    Comparison sum{0, 0};
+    for (const auto& asset : std::filesystem::directory_iterator(VANTORIA_ASSETS_DIR)) {
+        const std::string name = asset.path().filename();
+        if (!name.starts_with("InnerItemSelect_") && !name.starts_with("PA_lineusepattern_")) continue;
+        const Comparison result = Contest(readPng(asset.path()).value()).run(21);
+        sum = {sum.ours + result.ours, sum.yardstick + result.yardstick};
+    }
+    report("fill of every region of every picture / OpenCV", sum, "ms", 1);
+}
+
+}  // namespace
+}  // namespace vantoria::bench
+
+int main() {
+    vantoria::bench::run();
+}

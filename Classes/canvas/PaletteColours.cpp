@@ -78,9 +78,10 @@ void PaletteColours::addMixed(Color3B colour) {
     const int slot = globals.create_custom_color++;
     colours[slot] = colour;
     settings().store(kLastMixedSlotKey, slot);
-    settings().store(channelKey('R', slot), colour.r);
+    // Red last: it marks the slot as used, and a kill must not leave half a colour there.
     settings().store(channelKey('G', slot), colour.g);
     settings().store(channelKey('B', slot), colour.b);
+    settings().store(channelKey('R', slot), colour.r);
     turnTo(pageOf(slot));
     select(slot);
 }

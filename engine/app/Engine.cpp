@@ -1,5 +1,7 @@
 #include "app/Engine.h"
 
+#include <malloc.h>
+
 #include <cassert>
 
 #include "graphics/FontLibrary.h"
@@ -22,6 +24,14 @@ struct Registration : Pinned {
     }
     ~Registration() { live = nullptr; }
 };
+
+/// Left alone, glibc learns to keep blocks the size of a picture on its heap, where the holes they leave
+/// add up to tens of megabytes. With the threshold pinned, each goes back to the system when it is freed.
+void keepPicturesOffTheHeap() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
 }  // namespace
 
@@ -55,6 +65,7 @@ Director& director() { return live->director; }
 
 Engine::Engine(Application& application, const Platform& platform)
     : app(application), parts(std::make_unique<Parts>(platform)) {
+    keepPicturesOffTheHeap();
     app.onLaunch();
 }
 

@@ -22,7 +22,8 @@ constexpr const char* kVertexShader = R"(
         fragmentTint = tint;
     })";
 
-// Half precision cannot tell the texels of a full-screen picture apart.
+// Half precision cannot tell the texels of a full-screen picture apart. The bias picks the mipmap just
+// larger than the quad, which is sharper and cheaper than blending two.
 constexpr const char* kFragmentShader = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
@@ -33,7 +34,7 @@ constexpr const char* kFragmentShader = R"(
     varying vec2 fragmentTexel;
     varying vec4 fragmentTint;
     void main() {
-        gl_FragColor = texture2D(picture, fragmentTexel) * fragmentTint;
+        gl_FragColor = texture2D(picture, fragmentTexel, -0.5) * fragmentTint;
     })";
 
 void attachShader(const GlProgram& program, GLenum kind, const char* source) {

@@ -65,6 +65,17 @@ protected:
         }
     }
 
+    /// A stored red makes a slot count as filled.
+    static void expectNoHalfColour(const Game& game) {
+        const Belongings now = belongingsOf(game);
+        for (int slot = 61; slot <= 144; ++slot) {
+            const auto has = [&](char channel) {
+                return now.contains(format("Color_Value_%c%d", channel, slot));
+            };
+            EXPECT_TRUE(!has('R') || (has('G') && has('B'))) << "slot " << slot;
+        }
+    }
+
     /// The game starts, reads all that it finds, and saves again without touching an earlier picture.
     static void expectAFreshStart(Game& game) {
         game.disk.fails = {};
@@ -128,6 +139,7 @@ TEST_P(StorageFault, BeingKilledInACallHarmsNoEarlierWork) {
         ASSERT_NO_FATAL_FAILURE(inheritFromVictim(game, call));
 
         expectEachThingOldOrNew(game);
+        expectNoHalfColour(game);
         expectAFreshStart(game);
     }
 }

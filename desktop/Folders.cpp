@@ -36,9 +36,10 @@ fs::path makeDataFolder(const fs::path& asked) {
     return folder;
 }
 
-bool isFolder(const fs::path& path) {
+/// The game gets by without many an asset, but not without its play button.
+bool holdsAssets(const fs::path& folder) {
     std::error_code ignored;
-    return fs::is_directory(path, ignored);
+    return fs::is_regular_file(folder / "play_Btn.png", ignored);
 }
 
 }  // namespace
@@ -46,10 +47,10 @@ bool isFolder(const fs::path& path) {
 fs::path findAssets(const fs::path& asked) {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
     fs::path folder = asked.empty() ? program / "assets" : asked;
-    if (isFolder(folder)) return folder;
-    if (asked.empty() && isFolder(program / VANTORIA_INSTALLED_ASSETS))
+    if (holdsAssets(folder)) return folder;
+    if (asked.empty() && holdsAssets(program / VANTORIA_INSTALLED_ASSETS))
         return program / VANTORIA_INSTALLED_ASSETS;
-    throw std::runtime_error("no assets directory at " + folder.string());
+    throw std::runtime_error("the game's assets are not in " + folder.string());
 }
 
 DataFolder::DataFolder(const fs::path& asked)

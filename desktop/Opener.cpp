@@ -2,12 +2,30 @@
 
 #include <SDL.h>
 #include <core/Log.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <sstream>
 
 namespace vantoria::desktop {
+namespace {
+
+bool isInstalled(const char* program) {
+    const char* searchPath = std::getenv("PATH");
+    std::istringstream folders(searchPath ? searchPath : "/bin:/usr/bin");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (::access((std::filesystem::path(folder) / program).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void openPage(const std::string& url) {
+    // SDL reports success even if there is nothing to start.
+    if (!isInstalled("xdg-open"))
+        return engine::logWarning("cannot open %s: xdg-open is not installed", url.c_str());
     if (SDL_OpenURL(url.c_str()) != 0) engine::logWarning("cannot open %s: %s", url.c_str(), SDL_GetError());
 }
 

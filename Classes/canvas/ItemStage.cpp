@@ -93,11 +93,20 @@ void ItemStage::touchBegan(const Touch& touch) {
     const Vec2 point = touch.location;
     if (textPopup.isOpen()) return textPopup.touch(point);
     if (follow(panels->touchControls(point)) == Flow::Stop) return;
+    if (touchItems(touch) == Flow::Stop) return;
+    touchThumbnails(point);
+}
+
+Flow ItemStage::touchItems(const Touch& touch) {
+    const Vec2 point = touch.location;
+    if (panels->coverPaperAt(point)) {
+        hideFrames();  // as for any touch beside the items
+        return Flow::GoOn;
+    }
     stickers.tryPickUp(point);
     if (labels.tryPickUp(point)) startGesture(touch);
-    if (stickers.touchFrame(point) == Flow::Stop) return;
-    if (labels.touchFrame(point) == Flow::Stop) return;
-    touchThumbnails(point);
+    if (stickers.touchFrame(point) == Flow::Stop) return Flow::Stop;
+    return labels.touchFrame(point);
 }
 
 Flow ItemStage::follow(ItemPanels::Outcome outcome) {

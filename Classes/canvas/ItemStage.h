@@ -41,6 +41,7 @@ private:
     void endGesture(const Touches& lifted);
 
     Flow follow(ItemPanels::Outcome outcome);
+    Flow touchItems(const Touch& touch);
     void touchThumbnails(Vec2 point);
     void create_multiple_sticker(int chosenSticker);
     void Create_Multiple_Label();

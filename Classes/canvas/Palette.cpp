@@ -1,5 +1,7 @@
 #include "canvas/Palette.h"
 
+#include <algorithm>
+
 #include "Globals.h"
 
 namespace vantoria {
@@ -36,6 +38,7 @@ Palette::Palette(Color3B mixedColour)
     jumpHome();
     customColourPreview.setColor(mixedColour);
     Create_Left_Panel();
+    requestUpdates();
 }
 
 void Palette::Create_Left_Panel() {
@@ -67,6 +70,17 @@ void Palette::paint(int slot) {
 void Palette::moveTick() {
     tickMark.setPosition(design(spotOf(globals.WhichColorTouch)) + kTickOffset);
     tickMark.run(followPage(globals.WhichColorTouch));
+    hideTickOverOtherColours();
+}
+
+void Palette::hideTickOverOtherColours() {
+    // While the page changes, two swatches share each spot.
+    const int selected = globals.WhichColorTouch;
+    const auto isInTheWay = [selected](const auto& entry) {
+        const auto& [slot, swatch] = entry;
+        return slot != selected && spotOf(slot) == spotOf(selected) && swatch.blob.scale().x > 0;
+    };
+    tickMark.setVisible(isOnShownPage(selected) && std::ranges::none_of(swatches, isInTheWay));
 }
 
 Color3B Palette::selectedColour() const {

@@ -33,6 +33,8 @@ private:
     void NextPrevious_LeftPanel();
     void paint(int slot);
     void moveTick();
+    void hideTickOverOtherColours();
+    void update(double /*seconds*/) override { hideTickOverOtherColours(); }
 
     PaletteColours colours;
     Sprite& background;

@@ -77,13 +77,14 @@ void PaletteColours::startOver() {
 void PaletteColours::addMixed(Color3B colour) {
     const int slot = globals.create_custom_color++;
     colours[slot] = colour;
-    settings().store(kLastMixedSlotKey, slot);
-    // Red last: it marks the slot as used, and a kill must not leave half a colour there.
-    settings().store(channelKey('G', slot), colour.g);
-    settings().store(channelKey('B', slot), colour.b);
-    settings().store(channelKey('R', slot), colour.r);
-    turnTo(pageOf(slot));
-    select(slot);
+    globals.Next_Previous_count = pageOf(slot);
+    globals.WhichColorTouch = slot;
+    settings().store({{kLastMixedSlotKey, slot},
+                      {channelKey('R', slot), colour.r},
+                      {channelKey('G', slot), colour.g},
+                      {channelKey('B', slot), colour.b},
+                      {NEXT_PREVIOUS_COUNT, pageOf(slot)},
+                      {kSelectedSlotKey, slot}});
 }
 
 }  // namespace vantoria

@@ -1,6 +1,12 @@
 #include "canvas/TextPopup.h"
 
 namespace vantoria {
+namespace {
+
+/// The part of the popup's white well that is written in, on the screen.
+constexpr Rect kWell{{350, 354}, {700, 434}};
+
+}  // namespace
 
 TextPopup::TextPopup(EditBox::InputMode mode)
     : AnswerPopup("editbox_backgrpund.png", {"editbox_done_icon.png", {416, 283}},
@@ -19,7 +25,7 @@ void TextPopup::call_editbox() {
 }
 
 void TextPopup::Edit_Box() {
-    const auto field = std::make_shared<EditBox>(EditBox::Style{.size = design({500, 80}),
+    const auto field = std::make_shared<EditBox>(EditBox::Style{.size = design(kWell.size()),
                                                                 .fontFamily = Font_Apply(),
                                                                 .fontSize = 30,
                                                                 .fontColor = kBlack,
@@ -27,7 +33,7 @@ void TextPopup::Edit_Box() {
                                                                 .placeholder = editedLabel->text(),
                                                                 .inputMode = inputMode});
     field->setScale(meanScale());
-    editBox.emplace(addAt(*parent(), field, {600, 394}, depth::kEditBox));
+    editBox.emplace(addAt(*parent(), field, kWell.centre(), depth::kEditBox));
 }
 
 void TextPopup::touch(Vec2 point) {

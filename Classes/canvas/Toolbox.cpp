@@ -28,13 +28,13 @@ SizePopup& Create_EraserSizePopup(Node& canvas) {
 Toolbox::Toolbox(Node& canvas, DrawingMode& drawingMode)
     : mode(drawingMode),
       toolLayer(canvas.addChild(std::make_shared<SidePanel>(Side::Right), depth::kControls)),
+      board(addSprite(*toolLayer, "rightpanel.png", {962, 337})),
       pencilPopup(Create_PencilSizePopup(canvas)),
       eraserPopup(Create_EraserSizePopup(canvas)) {
     Create_Right_Panel();
 }
 
 void Toolbox::Create_Right_Panel() {
-    addSprite(*toolLayer, "rightpanel.png", {962, 337});
     for (const auto& [tool, y] : kToolPlaces) {
         const std::string asset = format("rightpanelitem%d.png", static_cast<int>(tool));
         toolButtons[tool] = &addButton(*toolLayer, asset, {960 + edgeShift(0.1), y});
@@ -82,6 +82,12 @@ void Toolbox::CloseBarPanel() {
     // Unlike the eraser's own second tap, this leaves the pencil's flag as it was.
     mode.eraserOn = mode.selectedTool == Tool::Eraser;
     if (mode.eraserOn) mode.isFloodFillTap = true;
+}
+
+bool Toolbox::tryGrabSlider(Vec2 point) {
+    // The popups reach under the board.
+    if (board.boundingBoxContains(point)) return false;
+    return pencilPopup->tryGrab(point) || eraserPopup->tryGrab(point);
 }
 
 void Toolbox::dragSlider(Vec2 point) {

@@ -40,7 +40,7 @@ public:
     Rect sizePanelLayout() const { return pencilPopup->panelLayout(); }
     Vec2 brushScale() const { return (mode.eraserOn ? eraserPopup : pencilPopup)->brushScale(); }
 
-    bool tryGrabSlider(Vec2 point) { return pencilPopup->tryGrab(point) || eraserPopup->tryGrab(point); }
+    bool tryGrabSlider(Vec2 point);
     void dragSlider(Vec2 point);
 
     /// True if a slider was being dragged.
@@ -54,6 +54,7 @@ private:
 
     DrawingMode& mode;
     Attached<SidePanel> toolLayer;
+    Sprite& board;
     Attached<SizePopup> pencilPopup;
     Attached<SizePopup> eraserPopup;
     std::map<Tool, Button*> toolButtons;

@@ -116,7 +116,8 @@ void HomeScreen::onTouchBegan(Vec2 point) {
     } else if (playButton.isHit(point)) {
         playButton.press();
         leaveAfter<&HomeScreen::Replace_Scene>(*this, 0.5);
-    } else if (musicButton.isLoopingAt(point)) {
+    } else if (musicButton.isHit(point)) {
+        if (!musicButton.isLoopingAt(point)) return;
         musicButton.press();
         setMusic(!globals.isBG_Sound);
     } else if (titleBoard.boundingBoxContains(point)) {

@@ -56,7 +56,6 @@ void InnerCategory::onTouchBegan(Vec2 point) {
     } else {
         touchScreen(point);
     }
-    setScrolling(!workPopup.isOpen());
 }
 
 void InnerCategory::touchScreen(Vec2 point) {
@@ -74,7 +73,6 @@ void InnerCategory::touchScreen(Vec2 point) {
 void InnerCategory::onBackKey() {
     if (!workPopup.isOpen()) return ListScreen::onBackKey();
     workPopup.dismiss();
-    setScrolling(true);
 }
 
 Ref<Scene> InnerCategory::previousScene() const {

@@ -43,7 +43,6 @@ protected:
     void onBackKey() override;
 
     Node& list() const { return scrollView.content(); }
-    void setScrolling(bool on) { scrollView.setTouchEnabled(on); }
 
 private:
     void NavigateToHome();

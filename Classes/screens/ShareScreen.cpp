@@ -69,6 +69,11 @@ void ShareScreen::onBackKey() {
     scheduleOnce<&ShareScreen::Category_Navigate>(*this, kLeaveDelay);
 }
 
+void ShareScreen::onProgramEnd() {
+    // A category's picture is safe in its own gallery, but the next own page overwrites this one.
+    if (!leaving && pictureFile == kOwnPageFile) Save_RT();
+}
+
 void ShareScreen::beginLeaving() {
     leaving = true;
     Save_RT();

@@ -13,6 +13,7 @@ public:
 private:
     void onTouchBegan(Vec2 point) override;
     void onBackKey() override;
+    void onProgramEnd() override;
 
     void beginLeaving();
     void Save_RT();

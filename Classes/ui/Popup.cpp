@@ -1,5 +1,7 @@
 #include "ui/Popup.h"
 
+#include <widgets/ScrollView.h>
+
 #include "Globals.h"
 
 namespace vantoria {
@@ -18,15 +20,23 @@ Popup::Popup(const std::string& backgroundAsset) {
 }
 
 void Popup::open() {
-    opened = true;
+    setOpen(true);
     run(sequence(growTo({globals.Btn_Scale_X, 1}), call([this] { onFullyGrown(); })));
     onOpening();
 }
 
 void Popup::close() {
-    opened = false;
+    setOpen(false);
     run(growTo({0, 0}));
     onClosing();
+}
+
+void Popup::setOpen(bool on) {
+    opened = on;
+    parent()->forEach([&](Node& node) {
+        auto* list = dynamic_cast<ScrollView*>(&node);
+        if (list && !list->isUnder(*this)) list->setTouchEnabled(!on);
+    });
 }
 
 }  // namespace vantoria

@@ -1,4 +1,5 @@
 // A panel over a dimmed screen, which grows out of the centre and shrinks back into it.
+// Nothing scrolls behind it while it is open.
 #pragma once
 
 #include <scene/Layer.h>
@@ -26,6 +27,8 @@ protected:
     virtual void onClosing() {}
 
 private:
+    void setOpen(bool on);
+
     bool opened = false;
 };
 

@@ -70,6 +70,8 @@ Engine::Engine(Application& application, const Platform& platform)
 }
 
 Engine::~Engine() {
+    if (Scene* scene = parts->director.runningScene())
+        scene->forEach([](Node& node) { node.onProgramEnd(); });
     parts->director.finishJobs();
 }
 

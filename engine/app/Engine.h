@@ -45,7 +45,7 @@ public:
     /// Launches the application.
     Engine(Application& application, const Platform& platform);
 
-    /// Finishes any pending save.
+    /// Tells the running scene, and finishes any pending save.
     ~Engine();
 
     Window& window() const;

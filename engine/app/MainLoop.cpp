@@ -63,6 +63,15 @@ KeyCode codeOf(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_AC_BACK ? KeyCode::Back : KeyCode::Other;
 }
 
+void handleKey(Keyboard& keyboard, const SDL_KeyboardEvent& event) {
+    if (event.type == SDL_KEYDOWN) {
+        keyboard.press(event);
+        handleEditingKey(event.keysym.sym);
+    } else if (keyboard.release(event)) {
+        input().keyReleased(codeOf(event.keysym.sym));
+    }
+}
+
 void handleWindowEvent(Engine& engine, const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED: engine.enterBackground(); break;
@@ -84,8 +93,9 @@ void handle(Engine& engine, const SDL_Event& event) {
         case SDL_FINGERDOWN: input().touchesBegan(fingerOf(event.tfinger)); break;
         case SDL_FINGERMOTION: input().touchesMoved(fingerOf(event.tfinger)); break;
         case SDL_FINGERUP: input().touchesEnded(fingerOf(event.tfinger)); break;
-        case SDL_KEYDOWN: handleEditingKey(event.key.keysym.sym); break;
-        case SDL_KEYUP: input().keyReleased(codeOf(event.key.keysym.sym)); break;
+        case SDL_SYSWMEVENT: engine.window().keyboard().noteSystemEvent(*event.syswm.msg); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: handleKey(engine.window().keyboard(), event.key); break;
         case SDL_TEXTINPUT: input().textTyped(event.text.text); break;
         default: break;
     }

@@ -27,20 +27,34 @@ constexpr const char* kVertexShader = R"(
 constexpr const char* kFragmentShader = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
+    precision highp sampler2D;
     #else
     precision mediump float;
     #endif
-    uniform highp sampler2D picture;
+    uniform sampler2D picture;
     varying vec2 fragmentTexel;
     varying vec4 fragmentTint;
     void main() {
         gl_FragColor = texture2D(picture, fragmentTexel, -0.5) * fragmentTint;
     })";
 
+/// Throws, with the driver's log, unless the shader has compiled or the program has linked.
+void require(GLenum status, GLuint object, const auto& getParameter, const auto& getLog) {
+    GLint succeeded = GL_FALSE;
+    getParameter(object, status, &succeeded);
+    if (succeeded != GL_FALSE) return;
+
+    std::array<GLchar, 1024> log{};
+    getLog(object, log.size(), nullptr, log.data());
+    throw std::runtime_error(std::string("the graphics driver cannot run OpenGL ES 2.0 shaders: ") +
+                             log.data());
+}
+
 void attachShader(const GlProgram& program, GLenum kind, const char* source) {
     const GlShader shader(kind);
     glShaderSource(shader.get(), 1, &source, nullptr);
     glCompileShader(shader.get());
+    require(GL_COMPILE_STATUS, shader.get(), glGetShaderiv, glGetShaderInfoLog);
     glAttachShader(program.get(), shader.get());
 }
 
@@ -57,10 +71,7 @@ Renderer::Renderer() {
     glBindAttribLocation(program.get(), kTexel, "texel");
     glBindAttribLocation(program.get(), kTint, "tint");
     glLinkProgram(program.get());
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program.get(), GL_LINK_STATUS, &linked);
-    if (linked == GL_FALSE) throw std::runtime_error("the graphics driver cannot run OpenGL ES 2.0 shaders");
+    require(GL_LINK_STATUS, program.get(), glGetProgramiv, glGetProgramInfoLog);
 
     glUseProgram(program.get());
     for (const GLuint attribute : {kPosition, kTexel, kTint}) glEnableVertexAttribArray(attribute);

@@ -20,6 +20,7 @@ Window::VideoSystem::VideoSystem() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // for the Keyboard
 }
 
 Window::VideoSystem::~VideoSystem() {
@@ -38,6 +39,7 @@ Window::Window(const Options& options, const SurfaceAttributes& surface)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, surface.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
 
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, options.fullscreen ? "1" : "0");
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -6,6 +6,7 @@
 
 #include "core/Geometry.h"
 #include "core/Ref.h"
+#include "platform/Keyboard.h"
 
 struct SDL_Window;
 
@@ -32,6 +33,8 @@ public:
     /// The size in the units that the mouse reports, which differ on a dense display.
     PixelSize pointerSize() const;
 
+    Keyboard& keyboard() { return keys; }
+
     void present();
 
 private:
@@ -43,6 +46,7 @@ private:
     VideoSystem video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
+    Keyboard keys;
 };
 
 }  // namespace engine

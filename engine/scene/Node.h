@@ -38,6 +38,7 @@ public:
 
     Node* parent() const { return parentNode; }
     const std::vector<Ref<Node>>& children() const { return childNodes; }
+    bool isUnder(const Node& root) const;
 
     /// Calls `visitor` with this node and all below it, in drawing order.
     void forEach(const auto& visitor) {
@@ -95,6 +96,9 @@ public:
     /// Lets time pass for this node and all below it.
     void advance(double seconds);
 
+    /// A last chance to save, for the nodes of the running scene when the program ends in good order.
+    virtual void onProgramEnd() {}
+
     // Input
 
     Listeners& listen();
@@ -122,7 +126,6 @@ private:
     void insert(Ref<Node> child, int z);
     void visit(const Affine& parentTransform);
     void tick(double seconds);
-    bool isUnder(const Node& root) const;
     Affine parentToWorld() const { return parentNode ? parentNode->toWorld() : Affine{}; }
 
     Node* parentNode = nullptr;

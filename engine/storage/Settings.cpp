@@ -1,7 +1,9 @@
 #include "storage/Settings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 
 #include "core/Log.h"
@@ -16,7 +18,7 @@ bool isKey(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c > ' ' && c <= '~'; });
 }
 
-std::optional<std::pair<std::string, int>> parseLine(std::string_view line) {
+std::optional<Settings::Entry> parseLine(std::string_view line) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos || !isKey(line.substr(0, equals))) return std::nullopt;
@@ -40,6 +42,9 @@ Settings::Settings(const Files& folder) : storage(folder) {
             logWarningOnce("skipped damaged lines of %s", path.c_str());
         }
     }
+    unreadable = !file.eof() && errno != ENOENT;
+    if (unreadable)
+        logWarning("cannot read %s, so no settings will be saved: %s", path.c_str(), std::strerror(errno));
 }
 
 std::optional<int> Settings::find(const std::string& key, int min, int max) const {
@@ -48,8 +53,10 @@ std::optional<int> Settings::find(const std::string& key, int min, int max) cons
     return entry->second;
 }
 
-bool Settings::store(const std::string& key, int value) {
-    values[key] = value;
+bool Settings::store(std::initializer_list<Entry> entries) {
+    for (const auto& [key, value] : entries) values[key] = value;
+    if (unreadable) return false;
+
     std::string text;
     for (const auto& [name, number] : values) text += format("%s=%d\n", name.c_str(), number);
     return storage.write(kFileName, std::as_bytes(std::span(text)));

@@ -11,18 +11,22 @@ class Files;
 
 class Settings {
 public:
-    /// Reads the file if there is one, skipping damaged lines.
+    using Entry = std::pair<std::string, int>;
+
+    /// Reads the file if there is one, skipping damaged lines. One that cannot be read is never replaced.
     explicit Settings(const Files& folder);
 
     /// A value outside `min` to `max` reads as absent.
     std::optional<int> find(const std::string& key, int min, int max) const;
 
-    /// Sets the value and writes the file. It holds for this run even if the write fails.
-    bool store(const std::string& key, int value);
+    /// Sets the values and writes the file, once. They hold for this run even if the write fails.
+    bool store(std::initializer_list<Entry> entries);
+    bool store(const std::string& key, int value) { return store({{key, value}}); }
 
 private:
     const Files& storage;
     std::map<std::string, int> values;
+    bool unreadable = false;
 };
 
 Settings& settings();

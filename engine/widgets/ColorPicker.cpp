@@ -81,7 +81,6 @@ ColorPicker::ColorPicker(Color3B initial)
     setAnchor({0.5 - kCentreFromPosition.x / kSize.x, 0.5 - kCentreFromPosition.y / kSize.y});
     field.setPosition(kField.centre());
     hueBar.setPosition(kHueBar.centre());
-    paintField();
     paintRounded(hueBar, kHueBar.size(), [](Vec2 at, double) { return withAlpha(fromHsv(at.y, 1, 1)); });
     paintRounded(fieldKnob, kFieldKnobSize, knobShade);
     paintRounded(hueKnob, kHueKnobSize, knobShade);
@@ -107,7 +106,6 @@ void ColorPicker::drag(const Touch& touch) {
     if (!point || !touchEnabled) return;
     if (held == &hueBar) {
         hue = fractionOf(kHueBar, *point).y;
-        paintField();
     } else {
         saturation = fractionOf(kField, *point).x;
         brightness = fractionOf(kField, *point).y;
@@ -117,7 +115,9 @@ void ColorPicker::drag(const Touch& touch) {
     if (valueChanged) valueChanged();
 }
 
-void ColorPicker::paintField() {
+void ColorPicker::draw(const Affine& /*toWorld*/) {
+    // Not in `drag`: a fast mouse moves many times a frame.
+    if (std::exchange(paintedHue, hue) == hue) return;
     paintRounded(field, kField.size(),
                  [this](Vec2 at, double) { return withAlpha(fromHsv(hue, at.x, at.y)); });
 }

@@ -22,13 +22,14 @@ public:
 private:
     bool grab(const Touch& touch);
     void drag(const Touch& touch);
-    void paintField();
+    void draw(const Affine& toWorld) override;
     void placeKnobs();
 
     Color3B picked;
     double hue = 0;  // 0 to 1, as are the two below
     double saturation = 0;
     double brightness = 0;
+    std::optional<double> paintedHue;  // that of the field's picture
 
     Sprite& field;
     Sprite& hueBar;

@@ -35,13 +35,12 @@ EditBox::EditBox(Style look)
       caret(addChild(makeWhiteDot())) {
     setContentSize(style.size);
 
-    const double fit = std::min(1.0, style.size.y / placeholder.contentSize().y);
+    const double fit = std::min(widthFit(placeholder), style.size.y / placeholder.contentSize().y);
     placeholder.setScale(fit);
     placeholder.setPosition({kMargin, (style.size.y - placeholder.contentSize().y * fit) / 2});
     placeholder.setOpacity(kPlaceholderOpacity);
 
     caret.setColor(style.fontColor);
-    caret.setScale({kCaretWidth, static_cast<double>(style.fontSize)});
     caret.runForever(sequence(delay(kBlinkSeconds), call([this] { caret.setVisible(!caret.isVisible()); })));
 
     layOut();
@@ -59,12 +58,18 @@ void EditBox::type(std::string_view keys) {
     layOut();
 }
 
+double EditBox::widthFit(const Label& text) const {
+    const double room = style.size.x - 2 * kMargin;
+    return room / std::max(room, text.contentSize().x);
+}
+
 void EditBox::layOut() {
-    // Text that outgrows the box moves out at the left and the top, so that the caret stays in view.
-    const Vec2 spare = style.size - entry.contentSize();
-    entry.setPosition(
-        {std::min(kMargin, style.size.x - kMargin - entry.textEnd().max.x), std::max(0.0, spare.y / 2)});
-    caret.setPosition(entry.position() + entry.textEnd().centre());
+    // Text that is too wide shrinks. Lines that are too many move out at the top, away from the caret.
+    const double fit = widthFit(entry);
+    entry.setScale(fit);
+    entry.setPosition({kMargin, std::max(0.0, (style.size.y - entry.contentSize().y * fit) / 2)});
+    caret.setScale({kCaretWidth, style.fontSize * fit});
+    caret.setPosition(entry.position() + entry.textEnd().centre() * fit);
     caret.setVisible(true);
     placeholder.setVisible(entry.text().empty());
 }

@@ -30,7 +30,9 @@ ScrollView::ScrollView(Vec2 windowSize, double contentHeight)
     scrollTo(0);
     requestUpdates();
 
-    const auto letGo = [this](const Touch&) { finger.reset(); };
+    const auto letGo = [this](const Touch& touch) {
+        if (finger == touch.id) finger.reset();
+    };
     listen().touch = {.began = [this](const Touch& touch) { return grab(touch); },
                       .moved = [this](const Touch& touch) { drag(touch); },
                       .ended = letGo,
@@ -41,6 +43,13 @@ ScrollView::ScrollView(Vec2 windowSize, double contentHeight)
 
 Rect ScrollView::visibleContent() const {
     return {-scrolling.position(), contentSize() - scrolling.position()};
+}
+
+void ScrollView::setTouchEnabled(bool on) {
+    touchEnabled = on;
+    if (on) return;
+    finger.reset();
+    velocity = 0;
 }
 
 void ScrollView::scrollToPercent(double percent, double seconds) {
@@ -58,7 +67,7 @@ bool ScrollView::grab(const Touch& touch) {
 void ScrollView::drag(const Touch& touch) {
     const auto from = toLocal(touch.previousLocation);
     const auto to = toLocal(touch.location);
-    if (!from || !to) return;
+    if (finger != touch.id || !from || !to) return;
     const double step = (to->y - from->y) * (scrolled == withinRange(scrolled) ? 1 : kDragBeyondEnd);
     draggedThisFrame += step;
     scrollTo(scrolled + step);

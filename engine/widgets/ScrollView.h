@@ -18,7 +18,9 @@ public:
     bool windowContains(Vec2 world) const { return contentContains(world); }
 
     void setSwallowsTouches(bool swallows) { listen().touch.swallows = swallows; }
-    void setTouchEnabled(bool on) { touchEnabled = on; }
+
+    /// Switching it off also ends a drag, and the coasting after one.
+    void setTouchEnabled(bool on);
 
     /// Glides at a constant speed; 0 is the top and 100 the bottom.
     void scrollToPercent(double percent, double seconds);

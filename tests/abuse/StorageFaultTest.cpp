@@ -48,6 +48,7 @@ protected:
             return false;
         };
         save.perform(game);
+        game.disk.fails = {};  // what the end of the game writes is no part of the save
         after = belongingsOf(game);
         ASSERT_NE(before, after);
         ASSERT_GE(callCount, 3) << "a write, a sync and a rename at the least";
@@ -65,15 +66,13 @@ protected:
         }
     }
 
-    /// A stored red makes a slot count as filled.
-    static void expectNoHalfColour(const Game& game) {
-        const Belongings now = belongingsOf(game);
-        for (int slot = 61; slot <= 144; ++slot) {
-            const auto has = [&](char channel) {
-                return now.contains(format("Color_Value_%c%d", channel, slot));
-            };
-            EXPECT_TRUE(!has('R') || (has('G') && has('B'))) << "slot " << slot;
-        }
+    /// The keys of one action arrive together or not at all.
+    void expectSettingsOldOrNew(const Game& game) const {
+        const auto settingsOf = [](Belongings all) {
+            std::erase_if(all, [](const auto& item) { return item.first.ends_with(".png"); });
+            return all;
+        };
+        EXPECT_THAT(settingsOf(belongingsOf(game)), AnyOf(settingsOf(before), settingsOf(after)));
     }
 
     /// The game starts, reads all that it finds, and saves again without touching an earlier picture.
@@ -139,7 +138,7 @@ TEST_P(StorageFault, BeingKilledInACallHarmsNoEarlierWork) {
         ASSERT_NO_FATAL_FAILURE(inheritFromVictim(game, call));
 
         expectEachThingOldOrNew(game);
-        expectNoHalfColour(game);
+        expectSettingsOldOrNew(game);
         expectAFreshStart(game);
     }
 }

@@ -74,6 +74,13 @@ TEST_P(PaletteTest, ASwatchTappedWhileThePageTurnsIsOneOfTheNewPage) {
 TEST_P(PaletteTest, TheTickShowsOnlyOnThePageOfTheSelectedColour) {
     open();
     EXPECT_TRUE(ticks(1));
+    game.afterFrame = [] {
+        if (!Game::shows(kTick)) return;
+        for (const Sprite* swatch : Game::sprites("color_Round.png")) {
+            if ((Game::centreOf(*swatch) - swatchSpot(1)).length() > 1) continue;
+            ASSERT_EQ(swatch->color(), kLime.colour) << "under the tick";
+        }
+    };
     turnPages(1);
     EXPECT_FALSE(Game::shows(kTick));
     turnPages(-1);
@@ -91,8 +98,14 @@ TEST_P(PaletteTest, ARelaunchBringsBackThePageAndTicksTheSelectionNotTheColourMi
 TEST_P(PaletteTest, AMixedColourIsKeptInTheFirstFreeSlotAndSelected) {
     open();
     mixPureBlue();
+    int replacements = 0;
+    game.disk.fails = [&](FaultyDisk::Call call) {
+        replacements += call == FaultyDisk::Call::Rename ? 1 : 0;
+        return false;
+    };
     game.choose(kPickerDone);
 
+    EXPECT_EQ(replacements, 1);
     EXPECT_TRUE(ticks(61));
     EXPECT_EQ(pencilColour(), kPureBlue);
     EXPECT_EQ(Game::sprites("color_Add.png").at(0)->color(), kPureBlue);

@@ -52,6 +52,23 @@ TEST_P(PopupsTest, ATouchThatBeginsOnAPopupNeitherDrawsNorFillsEvenAfterItHasGon
     EXPECT_EQ(game.colourAt(spot), kLime.colour);
 }
 
+TEST_P(PopupsTest, AFingerThatWasAlreadyDownNeitherDrawsNorFillsBehindAPopup) {
+    constexpr TouchId kResting = 1;
+    const Image bare = game.drawing();
+    for (const char* inHand : {"pencil", "fill"}) {
+        for (const Question& question : kQuestions) {
+            SCOPED_TRACE(format("%s, %s", inHand, question.asset));
+            Game::press(spot + kBesideTheStroke, kResting);
+            ask(question);
+            Game::moveTo(spot, kResting);
+            Game::release(spot, kResting);
+            pressBack();
+            ASSERT_EQ(game.drawing(), bare);
+        }
+        game.choose(kFillTool);
+    }
+}
+
 TEST_P(PopupsTest, NothingBehindAnOpenPopupAnswers) {
     for (const Question& question : kQuestions) {
         SCOPED_TRACE(question.asset);

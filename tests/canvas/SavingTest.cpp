@@ -26,11 +26,11 @@ protected:
         if (!isOwnPage()) goToItems();
     }
 
-    void addLabel(const std::string& text) {
+    void addLabel(const std::string& text, Vec2 at = kLabelAt) {
         game.choose(kTextButton);
-        game.placeItem(isOwnPage() ? "PA_LineLabeltext_1.png" : "PA_Labeltext_1.png", kLabelAt);
-        game.choose(kLabelAt, 0.1);
-        game.choose(kLabelAt);
+        game.placeItem(isOwnPage() ? "PA_LineLabeltext_1.png" : "PA_Labeltext_1.png", at);
+        game.choose(at, 0.1);
+        game.choose(at);
         Game::type(text);
         game.choose("editbox_done_icon.png");
     }
@@ -39,7 +39,7 @@ protected:
     void useEverything() {
         goToItems();
         addSticker(kStickerAt);
-        addLabel("Mia");
+        addLabel("Mia", kStickerAt);
         if (!isOwnPage()) game.choose("PA_patternthumb_2.png");
         goToColouring();
         fillAndDraw();
@@ -55,8 +55,8 @@ protected:
         if (!isOwnPage()) {
             goToItems();
             game.choose(kStickerButton);
-            game.choose(kStickerAt);
-            EXPECT_TRUE(Game::shows("transperant_Back.png"));
+            game.choose(kStickerAt);  // on the label too
+            EXPECT_TRUE(Game::shows("transperant_Back.png") && Game::shows("lbl_transparent.png"));
         }
         game.tapDone();
         return game.readPicture(firstFile());

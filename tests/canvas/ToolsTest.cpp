@@ -174,6 +174,15 @@ TEST_P(ToolsTest, ThePencilAndTheEraserEachHaveTheirOwnSize) {
     EXPECT_NEAR(eraser, stamp * 0.3, 2);
 }
 
+TEST_P(ToolsTest, TheEdgeOfAToolThatLiesOverItsSizePopupTakesTheSecondTap) {
+    open();
+    for (const Vec2 tool : {kPencilTool, kEraserTool}) {
+        game.choose(tool);
+        game.choose(tool - Vec2{41, 0});
+        EXPECT_FALSE(Game::shows("Sizepanel.png"));
+    }
+}
+
 TEST_P(ToolsTest, ASliderDragThatStraysOverThePaperNeitherDrawsNorFills) {
     open();
     const Image bare = game.drawing();

@@ -23,9 +23,15 @@ TEST_F(Ending, SignalsAndTheCloseButtonEndTheGameCleanly) {
     }
 }
 
-TEST_F(Ending, EscapeOnTheHomeScreenEndsTheGame) {
+TEST_F(Ending, EscapeOnTheHomeScreenEndsTheGameUnlessItWasPressedElsewhere) {
+    display.setKeyRepeat(true);
+    display.perform({"keydown", "Escape"});
     start();
     waitFor(seeing(playButton));
+    display.perform({"keyup", "Escape"});
+    display.setKeyRepeat(false);
+    tap(musicButton, seeing(mutedMusicButton));
+
     display.perform(gesture::keys({"Escape"}));
     expectCleanEnd();
 }

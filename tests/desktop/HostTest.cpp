@@ -62,6 +62,14 @@ TEST_F(Host, MoreGamesLeadsNowhereByDefault) {
     EXPECT_THAT(opener.opened(), IsEmpty());
 }
 
+TEST_F(Host, AMissingOpenerIsLogged) {
+    variables["PATH"] = scratch.path();
+    start({"--more-games-url", "https://example.org"});
+    tap(moreGamesButton, {"a log line", [&] { return !game->errors().empty(); }});
+    quit();
+    EXPECT_THAT(game->errors(), HasSubstr("xdg-open"));
+}
+
 // The game only ever names its own pictures, so this one calls the host directly.
 TEST(Sharing, OnlyAPlainFileOfTheDataDirectoryIsOpened) {
     const FakeOpener opener;

@@ -82,6 +82,8 @@ protected:
 
     const Sight playButton{"play_Btn.png", {514, 225}, kNarrowed};
     const Sight galleryButton{"Share_gallary_Icon.png", {109, 633}, kNarrowed};
+    const Sight musicButton{"sound_on.png", {340, 212}, kNarrowed};
+    const Sight mutedMusicButton{"sound_off.png", {340, 212}, kNarrowed};
 
 private:
     void lookUntil(const Goal& goal, const std::function<void()>& otherwise);

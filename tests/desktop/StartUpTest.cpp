@@ -68,9 +68,12 @@ TEST_F(StartUp, NoDisplayOrNoGlIsSaidInOneLine) {
     expectRefusal(*game, "OpenGL");
 }
 
-TEST_F(StartUp, AMissingAssetsDirectoryIsNamedInOneLine) {
-    run({"--data-dir", data, "--assets", "/no/such/assets"});
-    expectRefusal(*game, "/no/such/assets");
+TEST_F(StartUp, AMissingOrWrongAssetsDirectoryIsNamedInOneLine) {
+    scratch.write("holiday.png", "");
+    for (const fs::path& folder : {fs::path("/no/such/assets"), scratch.path()}) {
+        run({"--data-dir", data, "--assets", folder});
+        expectRefusal(*game, folder);
+    }
 
     useACopyOfTheProgram();
     run({"--data-dir", data});
@@ -140,7 +143,7 @@ TEST_F(StartUp, AnInstalledProgramFindsItsAssetsAndHasADesktopEntryWithAnIcon) {
     EXPECT_EQ(game->errors(), "");
 }
 
-TEST_F(StartUp, TheWindowHasTheSizeAskedFor) {
+TEST_F(StartUp, TheWindowHasTheSizeAskedForAndLeavesTheCompositorOn) {
     const std::vector<std::pair<Words, PixelSize>> cases{
         {{}, {1024, 768}},
         {{"--size", "640x400"}, {640, 400}},
@@ -149,6 +152,7 @@ TEST_F(StartUp, TheWindowHasTheSizeAskedFor) {
         start(options);
         waitFor(firstFrame());
         EXPECT_EQ(display.windowSize(), size) << ::testing::PrintToString(options);
+        EXPECT_FALSE(display.windowHasProperty("_NET_WM_BYPASS_COMPOSITOR"));
         quit();
     }
 }

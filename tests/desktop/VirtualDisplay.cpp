@@ -1,5 +1,6 @@
 #include "VirtualDisplay.h"
 
+#include <algorithm>
 #include <csignal>
 
 // Last, because their macros take everyday words.
@@ -63,8 +64,7 @@ VirtualDisplay::VirtualDisplay()
     connection = std::make_unique<Connection>(display);
 
     // On a busy machine a key can stay down for long enough to repeat.
-    XAutoRepeatOff(display);
-    XSync(display, False);
+    setKeyRepeat(false);
 }
 
 VirtualDisplay::~VirtualDisplay() {
@@ -95,6 +95,11 @@ void VirtualDisplay::setKeyboardLayout(const std::string& layout) const {
     runCommand({"setxkbmap", layout}, {{"DISPLAY", displayName}});
 }
 
+void VirtualDisplay::setKeyRepeat(bool on) const {
+    (on ? XAutoRepeatOn : XAutoRepeatOff)(connection->display);
+    XSync(connection->display, False);
+}
+
 unsigned VirtualDisplay::windowCount() const {
     ::Window root = DefaultRootWindow(connection->display);
     ::Window parent = 0;
@@ -113,6 +118,14 @@ PixelSize VirtualDisplay::windowSize() const {
     XWindowAttributes attributes{};
     XGetWindowAttributes(connection->display, window(), &attributes);
     return {attributes.width, attributes.height};
+}
+
+bool VirtualDisplay::windowHasProperty(const char* property) const {
+    int count = 0;
+    Atom* atoms = XListProperties(connection->display, window(), &count);
+    const bool has = std::count(atoms, atoms + count, XInternAtom(connection->display, property, False)) > 0;
+    XFree(atoms);
+    return has;
 }
 
 /// Sends what a window manager sends when the close button is clicked.

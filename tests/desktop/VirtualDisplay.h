@@ -35,12 +35,14 @@ public:
     Image screenshot() const;
     void perform(Words gesture) const;
     void setKeyboardLayout(const std::string& layout) const;
+    void setKeyRepeat(bool on) const;
 
     /// Top-level windows of any program, hidden ones too.
     unsigned windowCount() const;
 
     // The window titled "Vantoria"
     PixelSize windowSize() const;
+    bool windowHasProperty(const char* property) const;
     void closeWindow() const;
 
 private:

@@ -85,12 +85,13 @@ TEST_F(Typing, ItWritesFromItsLeftEdgeWithABlinkingCaretAfterTheText) {
     EXPECT_EQ(litArea().max, withCaret.max);
 }
 
-TEST_F(Typing, TextThatOutgrowsTheBoxIsClippedAndKeepsItsEndInView) {
+TEST_F(Typing, TextThatOutgrowsTheBoxShrinksToFitWithTheCaretAtItsEnd) {
     open();
-    type(std::string(25, 'W') + "   ");
+    type(std::string(20, 'W') + "     ");
     const Rect withCaret = litArea();
     EXPECT_NEAR(withCaret.min.x, 317, 5);
     EXPECT_NEAR(withCaret.max.x, 707, 5);
+    EXPECT_LT(withCaret.size().y, 30);
     wait(0.75);
     EXPECT_LT(litArea().max.x, 690);
 }

@@ -50,6 +50,22 @@ TEST_F(Storage, DamagedLinesAreSkippedWithOneWarningAndTheGoodOnesKept) {
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("settings.ini")));
 }
 
+TEST_F(Storage, SettingsThatCannotBeReadAreLoggedOnceAndNeverReplaced) {
+    // Even for root, the first does not open and the second gives an I/O error.
+    const std::filesystem::path file = data.path() / "settings.ini";
+    for (const auto& [target, error] : {std::pair{"settings.ini", ELOOP}, {"/proc/self/mem", EIO}}) {
+        std::filesystem::create_symlink(target, file);
+        startEmpty();
+        EXPECT_FALSE(settings().store("page", 2));
+        EXPECT_FALSE(settings().store("day", 1));
+        EXPECT_EQ(settings().find("page", 1, 12), 2);
+        EXPECT_TRUE(is_symlink(file));
+        EXPECT_THAT(std::exchange(warnings, {}),
+                    ElementsAre(AllOf(HasSubstr(file), HasSubstr(strerror(error)))));
+        std::filesystem::remove(file);
+    }
+}
+
 TEST_F(Storage, ASettingThatCannotBeWrittenHoldsAndGoesOutWithTheNextWrite) {
     disk.fails = [](Call) { return true; };
     EXPECT_FALSE(settings().store("page", 2));

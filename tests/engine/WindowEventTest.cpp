@@ -71,13 +71,16 @@ TEST_F(WindowEvents, RealFingersKeepTheirIdsAndAreNotDoubledAsAMouse) {
     EXPECT_THAT(ids, ElementsAre(7, 0, 7, 0));
 }
 
-TEST_F(WindowEvents, EscapeIsTheBackKeyAndArrivesOnRelease) {
+TEST_F(WindowEvents, EscapeIsTheBackKeyAndArrivesOnTheReleaseOfAPressOfOurs) {
     std::vector<int> codes;
     scene().listen().keyReleased = [&](KeyCode code) { codes.push_back(static_cast<int>(code)); };
+    key(SDL_KEYUP, SDLK_ESCAPE);
     key(SDL_KEYDOWN, SDLK_ESCAPE);
     EXPECT_THAT(codes, IsEmpty());
 
     key(SDL_KEYUP, SDLK_ESCAPE);
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    key(SDL_KEYDOWN, SDLK_BACKSPACE);
     key(SDL_KEYUP, SDLK_BACKSPACE);
     EXPECT_THAT(codes, ElementsAre(6, ::testing::Ne(6)));
 }

@@ -63,6 +63,19 @@ TEST_P(LettingGo, WhenASecondFingerDeletesTheHeldLabel) {
     expectLetGo(game, label);
 }
 
+TEST_P(LettingGo, WhenASecondFingerPlacesAnotherLabel) {
+    game.press(kSpot, kFirstFinger);
+    game.environment.rigged = {0, 0};
+    game.press(game.where(game.fontSample(2)), kSecondFinger);
+    game.moveTo(kBarePaper, kFirstFinger);
+    ASSERT_EQ(game.labels().size(), 2U);
+    for (const Label* each : game.labels()) EXPECT_NE(each->position(), kBarePaper);
+
+    game.release(kBarePaper, kFirstFinger);
+    game.release(kRightList, kSecondFinger);
+    expectLetGo(game, label);
+}
+
 RUN_ON_BOTH_CANVASES(LettingGo);
 
 TEST(LettingGoDuringTheLock, OfASaveThatFails) {

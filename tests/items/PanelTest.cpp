@@ -117,6 +117,25 @@ TEST_P(Panels, TurningAPageKeepsTheSelection) {
     EXPECT_TRUE(game.shows(kStickerFrame));
 }
 
+TEST_P(Panels, ATapOnAThumbnailNeverReachesTheItemOrHandleUnderIt) {
+    for (const bool isLabel : {false, true}) {
+        const auto items = [&] { return isLabel ? game.labels().size() : game.stickers().size(); };
+        for (const char* hidden : {kDeleteHandle, kResizeHandle, isLabel ? kLabelFrame : kStickerFrame}) {
+            SCOPED_TRACE(format("%s of a %s", hidden, isLabel ? "label" : "sticker"));
+            isLabel ? game.placeLabel() : game.placeSticker();
+            const Vec2 thumbnail = game.where(isLabel ? game.fontSample(2) : game.sticker(2));
+            game.drag({kSpot, kSpot + thumbnail - game.where(hidden)});
+
+            const std::size_t count = items();
+            game.audio.effects.clear();
+            game.environment.rigged = {0, 0};  // clear of the next round's item
+            game.choose(thumbnail, 0.5);
+            ASSERT_EQ(items(), count + 1);
+            EXPECT_EQ(game.audio.effects.size(), 1U);
+        }
+    }
+}
+
 TEST_P(Panels, AThumbnailAnswersOnlyInsideItsWindow) {
     for (const List& list : lists()) {
         open(list);

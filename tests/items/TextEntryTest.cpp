@@ -62,10 +62,31 @@ TEST_P(TextEntry, TheWordsGoToTheLabelThatWasTappedAndNotToTheNewest) {
 
 TEST_P(TextEntry, TypingShowsOverThePopup) {
     openPopup();
-    EXPECT_THAT(game.centreOf(*game.all<EditBox>().at(0)), IsAbout(Vec2{600, 394}));
     const Image before = game.screen();
     game.type("Mia");
     EXPECT_NE(game.screen(), before);
+}
+
+TEST_P(TextEntry, FifteenWideLettersStayInTheWellInEveryFontAndSoDoesTheirHint) {
+    constexpr Rect kWell{{340, 354}, {700, 434}};
+    const auto expectInWell = [&](std::size_t child) {
+        const Node& words = *game.all<EditBox>().at(0)->children().at(child);
+        const Rect box = words.toWorld().bounds({{}, words.contentSize()});
+        EXPECT_TRUE(kWell.contains(box.min) && kWell.contains(box.max)) << "up to x = " << box.max.x;
+    };
+    for (int font = 1; font <= 14; ++font) {
+        SCOPED_TRACE(font);
+        game.choose(kDeleteHandle);
+        game.placeLabel(kSpot, font);
+        openPopup();
+        game.type(std::string(15, 'W'));
+        expectInWell(1);
+        game.choose(kAccept);
+
+        openPopup();
+        expectInWell(0);
+        game.choose(kDecline);
+    }
 }
 
 TEST_P(TextEntry, FifteenCharactersFitHoweverManyBytesTheyTake) {
@@ -114,6 +135,24 @@ TEST_P(TextEntry, NothingBehindThePopupAnswers) {
         EXPECT_FALSE(game.answers(point)) << ::testing::PrintToString(point);
     }
     expectOpen();
+}
+
+TEST_P(TextEntry, TheListsScrollAgainOnlyWhenThePopupIsClosed) {
+    const auto scrolls = [&](Vec2 list, const std::string& thumbnail) {
+        const Sprite& head = *game.sprites(thumbnail).at(0);
+        const Vec2 before = game.centreOf(head);
+        game.drag({list, list + Vec2{0, 30}});
+        input().wheelTurned(list, -1);
+        game.wait(0.5);
+        return game.centreOf(head) != before;
+    };
+    openPopup();
+    EXPECT_FALSE(scrolls(kRightList, game.fontSample(1)));
+    EXPECT_FALSE(scrolls(kLeftList, game.patternThumbnail(1)));
+
+    game.choose(kDecline);
+    EXPECT_TRUE(scrolls(kRightList, game.fontSample(1)));
+    EXPECT_TRUE(scrolls(kLeftList, game.patternThumbnail(1)));
 }
 
 TEST_P(TextEntry, TheButtonsWaitUntilThePopupHasGrown) {

@@ -155,6 +155,21 @@ TEST_P(GridGallery, OffersNoSharingAndKeepsTheGridStillUntilItCloses) {
     EXPECT_NEAR(dragAtTheSide(), 520, 0.1);
 }
 
+TEST_P(GridGallery, StopsAGridThatIsBeingDraggedOrCoasting) {
+    for (const bool flicked : {false, true}) {
+        reachWithCount(0);
+        game.press({60, 200}, 1);
+        game.moveTo({60, 250}, 1);
+        game.wait(kFrame);
+        if (flicked) game.release({60, 250}, 1);
+
+        game.tap(kGalleryButton);
+        game.moveTo({60, 300}, 1);
+        game.wait(1);
+        EXPECT_NEAR(game.where("InnerItemSelect_4_1.png").y, 470, 0.1) << flicked;
+    }
+}
+
 using HomeGallery = Galleries;
 INSTANTIATE_TEST_SUITE_P(, HomeGallery, ::testing::Values(kOfHome), kByName);
 

@@ -16,6 +16,16 @@ TEST_F(Home, TheMusicButtonSilencesTheMusicButNotTheTaps) {
     EXPECT_EQ(game.audio.effects, Lines(2, "TapSound.mp3"));
 }
 
+TEST_F(Home, ATapOnTheBouncingMusicButtonDoesNotReachTheTitleBehindIt) {
+    game.openHome();
+    game.choose(kMusicOn, 0.1);
+    const Vec2 overTheTitle = game.where(kMusicOff) + Vec2{0, 40};
+    ASSERT_TRUE(game.sprites("gameTitleBack.png").at(0)->boundingBoxContains(overTheTitle));
+    game.tap(overTheTitle);
+    EXPECT_EQ(game.audio.musicVolume, 0);
+    EXPECT_EQ(secondsUntilAnswer(kPlay), 0);
+}
+
 TEST_F(Home, MusicStaysOffUntilTheNextLaunch) {
     game.openHome();
     game.tap(kMusicOn);

@@ -105,6 +105,24 @@ TEST_F(Share, OnceLeavingHasBegunNoOtherWayOutAnswers) {
     EXPECT_EQ(game.audio.effects, Lines{});
 }
 
+TEST_F(Share, EndingTheGameTakesTheOneCopyOfAnOwnPageButNoneOfACategoryPicture) {
+    arrive();
+    game.quit();
+    EXPECT_EQ(game.stored(kCountKey), std::nullopt);
+
+    game.writePicture("SavePhoto__2.png", flatImage(kSavedSize, kGreen));
+    int number = 0;
+    for (const auto beforeTheEnd :
+         std::vector<void (*)(Game&)>{[](Game&) {}, [](Game&) { Game::pressBack(); },
+                                      [](Game& it) { it.engine().enterBackground(); }}) {
+        jumpTo(kShare, kOwnPageCategory);
+        beforeTheEnd(game);
+        game.quit();
+        ASSERT_EQ(game.stored(kCountKey), ++number);
+        EXPECT_EQ(game.readPicture(format("Image_Save_%d.png", number)).at(339, 260), kGreen);
+    }
+}
+
 TEST_F(Share, AfterLostSettingsACopyOverwritesNothing) {
     game.data.write("Image_Save_1.png", "first");
     game.data.write("Image_Save_2.png", "second");

@@ -3,6 +3,7 @@
 #include <graphics/Image.h>
 #include <painting/ScanlineFill.h>
 
+#include <bit>
 #include <opencv2/imgproc.hpp>
 #include <stdexcept>
 
@@ -15,8 +16,7 @@ namespace {
 class Contest {
 public:
     explicit Contest(Image picture) : image(std::move(picture)), fill(image.bytes, image.size) {
-        // OpenCV fills no four-channel pictures, and alpha plays no part in the comparison.
-        cv::cvtColor(asMatrix(), rgb, cv::COLOR_RGBA2RGB);
+        theirPixels = asMatrix().clone();
         for (int y = 0; y < image.size.height; ++y) {
             for (int x = 0; x < image.size.width; ++x) {
                 if (image.at(x, y).rgb() != kWhite) continue;
@@ -36,17 +36,15 @@ public:
             });
         };
         const auto theirs = [&] {
-            const Color3B colour = colourOfRound(++theirRound);
+            const cv::Scalar colour(std::bit_cast<std::int32_t>(withAlpha(colourOfRound(++theirRound))));
             return millisecondsOf([&] {
-                for (const cv::Point seed : seeds)
-                    cv::floodFill(rgb, seed, cv::Scalar(colour.r, colour.g, colour.b));
+                for (const cv::Point seed : seeds) cv::floodFill(theirPixels, seed, colour);
             });
         };
         const Comparison result = inTurns(rounds, ours, theirs);
 
-        cv::Mat painted;
-        cv::cvtColor(asMatrix(), painted, cv::COLOR_RGBA2RGB);
-        if (cv::norm(painted, rgb, cv::NORM_INF) != 0) throw std::runtime_error("the two fills disagree");
+        if (cv::countNonZero(asMatrix() != theirPixels) != 0)
+            throw std::runtime_error("the two fills disagree");
         return result;
     }
 
@@ -54,11 +52,13 @@ private:
     static Color3B colourOfRound(int round) {
         return round % 2 == 0 ? Color3B{200, 30, 30} : Color3B{30, 30, 200};
     }
-    cv::Mat asMatrix() { return {image.size.height, image.size.width, CV_8UC4, image.bytes.data()}; }
+
+    /// One integer a pixel, which is how OpenCV fills these bytes fastest.
+    cv::Mat asMatrix() { return {image.size.height, image.size.width, CV_32SC1, image.bytes.data()}; }
 
     Image image;
     ScanlineFill fill;
-    cv::Mat rgb;
+    cv::Mat theirPixels;
     std::vector<cv::Point> seeds;
 };
 
@@ -82,4 +82,5 @@ void run() {
 
 int main() {
     vantoria::bench::run();
+    return vantoria::bench::exitCode;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -59,11 +60,16 @@ inline double megabytes(const std::string& field) {
     return 0;
 }
 
+/// A failure once any figure has missed its limit.
+inline int exitCode = EXIT_SUCCESS;
+
 inline void report(const std::string& what, Comparison result, const char* unit, double limit) {
     const double ratio = result.ours / result.yardstick;
+    const bool met = ratio <= limit;
     std::printf("%-58s %6.2f  (at most %5.2f) %-4s  %8.2f / %7.2f %s\n", what.c_str(), ratio, limit,
-                ratio <= limit ? "ok" : "MISS", result.ours, result.yardstick, unit);
+                met ? "ok" : "MISS", result.ours, result.yardstick, unit);
     std::fflush(stdout);
+    if (!met) exitCode = EXIT_FAILURE;
 }
 
 }  // namespace vantoria::bench

@@ -66,4 +66,5 @@ int main(int argc, char** argv) {
     if (words.at(0) == "tour") measureTour(game, std::stod(words.at(1)));
     if (words.at(0) == "rounds") measureRounds(game);
     if (words.at(0) == "gallery") measureGallery(game);
+    return exitCode;
 }

@@ -50,6 +50,41 @@ void measureFrames(Bare& bare) {
     report("frame with 50 stickers and 10 labels / bare", framesAgainstBare(game, bare, [] {}), "ms", 2.5);
 }
 
+/// Times a frame of a drag with as many moves as a 1000 Hz mouse sends. No frame ends where the last did.
+std::function<double()> frameOfFastDrag(Game& game, Vec2 from) {
+    return [&game, from, step = Vec2{1, 2}]() mutable {
+        step = -step;
+        Game::press(from);
+        const double time = millisecondsOf([&] {
+            for (int move = 1; move <= 16; ++move) Game::moveTo(from + step * move);
+            game.wait(kFrame);
+            drawFrame(game);
+        });
+        input().cancelAllTouches();
+        return time;
+    };
+}
+
+void measureFastMouse() {
+    Game game;
+    const auto compare = [&](const char* what, Vec2 on, Vec2 yardstick) {
+        report(format("frame with 16 moves: %s", what),
+               inTurns(101, frameOfFastDrag(game, on), frameOfFastDrag(game, yardstick)), "ms", 2);
+    };
+    constexpr Vec2 kBackground{512, 30};
+
+    game.openPicture(2, 1);
+    game.choose(kCustomColourButton);
+    compare("hue bar / colour field", {640, 300}, {450, 400});
+    game.choose("colorpopup_btnclose.png");
+    compare("pencil / off the paper", {538, 377}, kBackground);
+
+    game.tapDone();
+    game.choose(kStickerButton);
+    game.placeItem("PA_sticker_1.png", {500, 350});
+    compare("sticker / off the paper", {500, 350}, kBackground);
+}
+
 /// What a step builds or saves, it does within one frame; so its cost is the step's longest frame.
 void measureBuilds(Bare& bare) {
     std::map<std::string, std::vector<double>> longestFrames;
@@ -137,6 +172,8 @@ int main() {
     measureStart();
     Bare bare;
     measureFrames(bare);
+    measureFastMouse();
     measureBuilds(bare);
     measureManyPictures();
+    return exitCode;
 }

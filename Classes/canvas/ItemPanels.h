@@ -18,9 +18,6 @@ public:
     void slideBack();
     void hideThumbnails();
 
-    /// The sticker panel and the text panel lie over the paper.
-    bool coverPaperAt(Vec2 point) const { return stickerPanel->covers(point) || textPanel->covers(point); }
-
     /// The two buttons, the arrows and the close buttons.
     Outcome touchControls(Vec2 point);
 

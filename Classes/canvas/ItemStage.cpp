@@ -99,14 +99,21 @@ void ItemStage::touchBegan(const Touch& touch) {
 
 Flow ItemStage::touchItems(const Touch& touch) {
     const Vec2 point = touch.location;
-    if (panels->coverPaperAt(point)) {
+    const Node* const front = canvas.frontmostAt(point);
+    if (front && isOverThePicture(*front)) {
         hideFrames();  // as for any touch beside the items
         return Flow::GoOn;
     }
-    stickers.tryPickUp(point);
-    if (labels.tryPickUp(point)) startGesture(touch);
-    if (stickers.touchFrame(point) == Flow::Stop) return Flow::Stop;
-    return labels.touchFrame(point);
+    stickers.tryPickUp(front);
+    if (labels.tryPickUp(front)) startGesture(touch);
+    if (stickers.touchFrame(point, front) == Flow::Stop) return Flow::Stop;
+    return labels.touchFrame(point, front);
+}
+
+bool ItemStage::isOverThePicture(const Node& node) const {
+    const Node* branch = &node;
+    while (branch->parent() != &canvas) branch = branch->parent();
+    return branch->z() >= depth::kPanel;
 }
 
 Flow ItemStage::follow(ItemPanels::Outcome outcome) {

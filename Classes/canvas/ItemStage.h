@@ -41,7 +41,12 @@ private:
     void endGesture(const Touches& lifted);
 
     Flow follow(ItemPanels::Outcome outcome);
+    /// Only what the touch meets first can take it: an item, a handle, or whatever lies over them all.
     Flow touchItems(const Touch& touch);
+
+    /// Panels, buttons and popups: drawn over the items, and not part of the picture.
+    bool isOverThePicture(const Node& node) const;
+
     void touchThumbnails(Vec2 point);
     void create_multiple_sticker(int chosenSticker);
     void Create_Multiple_Label();

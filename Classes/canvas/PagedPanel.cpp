@@ -81,10 +81,6 @@ void PagedPanel::close() {
     if (std::exchange(opened, false)) slideAway();
 }
 
-bool PagedPanel::covers(Vec2 point) const {
-    return background.boundingBoxContains(point) || (closeButton && closeButton->isHit(point));
-}
-
 bool PagedPanel::tryClose(Vec2 point) {
     if (!isReady() || !closeButton || !closeButton->tryPress(point)) return false;
     close();

@@ -22,9 +22,6 @@ public:
 
     void hideThumbnails() { scrollView.setVisible(false); }
 
-    /// Whether it hides the point from view, wherever it has slid to.
-    bool covers(Vec2 point) const;
-
     // Each of these answers only while the panel is open and at rest.
     bool tryClose(Vec2 point);
     bool tryTurnPage(Vec2 point);

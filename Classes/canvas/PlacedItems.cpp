@@ -48,10 +48,9 @@ void PlacedItems::select(Sprite& item, std::uint8_t frameOpacity) {
     canvas.addChild(frame, kind.depths.frame);
 }
 
-bool PlacedItems::tryPickUp(Vec2 point) {
+bool PlacedItems::tryPickUp(const Node* front) {
     framedBeforeTouch = frame->isVisible() ? selected : nullptr;
-    const auto hit =
-        std::ranges::find_if(items, [&](const Sprite* item) { return item->boundingBoxContains(point); });
+    const auto hit = std::ranges::find(items, front);
     if (isHeld() || hit == items.end()) return false;
 
     playTapSound();
@@ -61,19 +60,16 @@ bool PlacedItems::tryPickUp(Vec2 point) {
     return true;
 }
 
-Flow PlacedItems::touchFrame(Vec2 point) {
+Flow PlacedItems::touchFrame(Vec2 point, const Node* front) {
     if (!selected || !frame->isVisible()) return Flow::GoOn;
 
-    switch (frame->handleAt(point)) {
+    // A handle that this very touch has brought up was not aimed at.
+    switch (selected == framedBeforeTouch ? frame->handleOf(front) : Handle::None) {
         case Handle::Rotate: grip = std::max(grip, Grip::Rotating); break;
         case Handle::Resize: grip = Grip::Resizing; break;
-        case Handle::Delete:
-            // A handle that this very touch has brought up was not aimed at.
-            if (selected != framedBeforeTouch) return Flow::GoOn;
-            deleteSelected();
-            break;
+        case Handle::Delete: deleteSelected(); break;
         case Handle::None:
-            if (!frame->boundingBoxContains(point)) hideFrame();
+            if (!frame->surrounds(point)) hideFrame();
             return Flow::GoOn;
     }
     playTapSound();

@@ -30,11 +30,14 @@ public:
     /// The selected item, which stays so after its frame is hidden; null if there is none.
     Sprite* current() const { return selected; }
 
-    /// The first of a touch's two steps: picks up the oldest item under the point, unless one is held.
-    bool tryPickUp(Vec2 point);
+    // A touch has two steps, each given what the touch meets first.
 
-    /// The second: a handle takes the touch, and a touch outside the frame hides it.
-    Flow touchFrame(Vec2 point);
+    /// Picks up that item if it is one of these, unless one is held already.
+    bool tryPickUp(const Node* front);
+
+    /// Lets that handle take the touch if the frame showed before the touch; a touch outside the frame and
+    /// its handles hides it.
+    Flow touchFrame(Vec2 point, const Node* front);
 
     bool isHeld() const { return grip != Grip::None; }
     void drag(const Touch& touch);

@@ -1,5 +1,7 @@
 #include "canvas/SelectionFrame.h"
 
+#include <algorithm>
+
 namespace vantoria {
 
 SelectionFrame::SelectionFrame(const Look& frameLook)
@@ -23,16 +25,27 @@ void SelectionFrame::follow(const Node& item) {
 }
 
 void SelectionFrame::change_scale() {
-    for (Sprite* handle : {&resizeHandle, &rotateHandle, &deleteHandle}) {
+    for (const auto& [kind, handle] : handles()) {
         handle->setScale({look.handleScale.x / scale().x, look.handleScale.y / scale().y});
     }
 }
 
-Handle SelectionFrame::handleAt(Vec2 point) const {
-    if (rotateHandle.boundingBoxContains(point)) return Handle::Rotate;
-    if (resizeHandle.boundingBoxContains(point)) return Handle::Resize;
-    if (deleteHandle.boundingBoxContains(point)) return Handle::Delete;
+std::array<std::pair<Handle, Sprite*>, 3> SelectionFrame::handles() const {
+    return {
+        {{Handle::Rotate, &rotateHandle}, {Handle::Resize, &resizeHandle}, {Handle::Delete, &deleteHandle}}};
+}
+
+Handle SelectionFrame::handleOf(const Node* node) const {
+    for (const auto& [kind, handle] : handles()) {
+        if (handle == node) return kind;
+    }
     return Handle::None;
+}
+
+bool SelectionFrame::surrounds(Vec2 point) const {
+    return boundingBoxContains(point) || std::ranges::any_of(handles(), [&](const auto& handle) {
+               return handle.second->boundingBoxContains(point);
+           });
 }
 
 }  // namespace vantoria

@@ -24,11 +24,20 @@ public:
     /// Takes the item's place and size.
     void follow(const Node& item);
 
-    Handle handleAt(Vec2 point) const;
+    /// Which of the handles `node` is, if any.
+    Handle handleOf(const Node* node) const;
+
+    /// Whether the point lies on the frame or on one of its handles.
+    bool surrounds(Vec2 point) const;
 
 private:
+    /// Only an outline: a touch goes through to the item inside.
+    bool drawsAt(Vec2 /*local*/) const override { return false; }
+
     /// Undoes the frame's scale for the handles.
     void change_scale();
+
+    std::array<std::pair<Handle, Sprite*>, 3> handles() const;
 
     Sprite& addHandle(const std::string& assetName, Vec2 at);
 

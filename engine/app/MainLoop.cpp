@@ -20,15 +20,15 @@ constexpr TouchId kMouseId = -1;
 // After a stall the game carries on from where it was instead of leaping ahead.
 constexpr double kLongestFrame = 0.1;
 
-/// From fractions of the window, measured from its top left.
+/// From fractions of the window, measured from its top left. A touch that leaves the window counts at its
+/// edge, so that nothing can be dragged where it cannot be reached again.
 Vec2 toWorld(double across, double down) {
-    return Vec2{across, 1 - down} * director().designSize();
+    return Vec2{std::clamp(across, 0.0, 1.0), 1 - std::clamp(down, 0.0, 1.0)} * director().designSize();
 }
 
 Vec2 toWorld(const Window& window, int x, int y) {
     const Vec2 size = window.pointerSize().inUnits();
-    const Vec2 design = director().designSize();
-    return {x * design.x / size.x, design.y - y * design.y / size.y};
+    return toWorld(x / size.x, y / size.y);
 }
 
 Touches fingerOf(const SDL_TouchFingerEvent& event) {

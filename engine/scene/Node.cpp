@@ -1,6 +1,9 @@
 #include "scene/Node.h"
 
 #include <algorithm>
+#include <ranges>
+
+#include "graphics/Renderer.h"
 
 namespace engine {
 
@@ -90,14 +93,29 @@ Listeners& Node::listen() {
 }
 
 void Node::visit(const Affine& parentTransform) {
-    if (!visible || factors.x == 0 || factors.y == 0) return;
+    if (!isDrawn()) return;
     const Affine transform = parentTransform * toParent();
     draw(transform);
-    drawChildren(transform);
+    if (clipsChildren) {
+        renderer().drawClipped(transform.bounds({{}, extent}), [&] { drawChildren(transform); });
+    } else {
+        drawChildren(transform);
+    }
 }
 
 void Node::drawChildren(const Affine& toWorld) {
     for (const Ref<Node>& child : childNodes) child->visit(toWorld);
+}
+
+Node* Node::frontmostAt(Vec2 world) {
+    const auto local = isDrawn() ? toLocal(world) : std::nullopt;
+    if (!local) return nullptr;
+    if (!clipsChildren || Rect{{}, extent}.contains(*local)) {
+        for (const Ref<Node>& child : childNodes | std::views::reverse) {
+            if (Node* front = child->frontmostAt(world)) return front;
+        }
+    }
+    return drawsAt(*local) ? this : nullptr;
 }
 
 }  // namespace engine

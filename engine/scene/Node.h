@@ -109,8 +109,15 @@ public:
     /// Draws this node and all below it as they stand now, under its ancestors' transforms.
     void visit() { visit(parentToWorld()); }
 
+    /// What the eye meets at the point: of this node and all below it, the one drawn last there. Null where
+    /// none of them draws.
+    Node* frontmostAt(Vec2 world);
+
 protected:
     void setContentSize(Vec2 size) { extent = size; }
+
+    /// Shows the children within the node's own content only, as a window does.
+    void clipChildren() { clipsChildren = true; }
 
     /// From the content's lower-left corner to the point that `position` places.
     virtual Vec2 positionedPoint() const { return anchor * extent; }
@@ -120,11 +127,15 @@ protected:
     virtual void update(double /*seconds*/) {}
 
     virtual void draw(const Affine& /*toWorld*/) {}
-    virtual void drawChildren(const Affine& toWorld);
+
+    /// Whether what `draw` puts on the screen covers the point, given in the node's own space.
+    virtual bool drawsAt(Vec2 /*local*/) const { return false; }
 
 private:
     void insert(Ref<Node> child, int z);
+    bool isDrawn() const { return visible && factors.x != 0 && factors.y != 0; }
     void visit(const Affine& parentTransform);
+    void drawChildren(const Affine& toWorld);
     void tick(double seconds);
     Affine parentToWorld() const { return parentNode ? parentNode->toWorld() : Affine{}; }
 
@@ -138,6 +149,7 @@ private:
     Vec2 anchor{0.5, 0.5};
     Vec2 extent;
     bool visible = true;
+    bool clipsChildren = false;
 
     std::vector<Ref<RunningAction>> actions;
     Scheduler timers;

@@ -27,4 +27,8 @@ void Sprite::draw(const Affine& toWorld) {
     renderer().draw(picture, {toWorld, contentSize(), tint, blend, flippedY});
 }
 
+bool Sprite::drawsAt(Vec2 local) const {
+    return picture && tint.a > 0 && Rect{{}, contentSize()}.contains(local);
+}
+
 }  // namespace engine

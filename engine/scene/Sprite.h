@@ -39,6 +39,7 @@ public:
 
 protected:
     void draw(const Affine& toWorld) override;
+    bool drawsAt(Vec2 local) const override;
 
 private:
     std::string name;

@@ -34,6 +34,7 @@ EditBox::EditBox(Style look)
       entry(addChild(makeLine("", style))),
       caret(addChild(makeWhiteDot())) {
     setContentSize(style.size);
+    clipChildren();
 
     const double fit = std::min(widthFit(placeholder), style.size.y / placeholder.contentSize().y);
     placeholder.setScale(fit);
@@ -72,10 +73,6 @@ void EditBox::layOut() {
     caret.setPosition(entry.position() + entry.textEnd().centre() * fit);
     caret.setVisible(true);
     placeholder.setVisible(entry.text().empty());
-}
-
-void EditBox::drawChildren(const Affine& toWorld) {
-    renderer().drawClipped(toWorld.bounds({{}, contentSize()}), [&] { Node::drawChildren(toWorld); });
 }
 
 }  // namespace engine

@@ -29,7 +29,6 @@ private:
     /// The scale, 1 at most, at which the text fits between the margins.
     double widthFit(const Label& text) const;
     void layOut();
-    void drawChildren(const Affine& toWorld) override;
 
     Style style;
     Label& placeholder;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "graphics/Renderer.h"
-
 namespace engine {
 namespace {
 
@@ -27,6 +25,7 @@ double remainingAfter(double seconds, double rate) {
 ScrollView::ScrollView(Vec2 windowSize, double contentHeight)
     : scrolling(addChild(std::make_shared<Node>())), range(std::max(0.0, contentHeight - windowSize.y)) {
     setContentSize(windowSize);
+    clipChildren();
     scrollTo(0);
     requestUpdates();
 
@@ -102,10 +101,6 @@ void ScrollView::coast(double seconds) {
 
     const bool settled = velocity == 0 && std::abs(overshoot) < 0.1;
     scrollTo(withinRange(reached) + (settled ? 0 : overshoot * remainingAfter(seconds, kSpring)));
-}
-
-void ScrollView::drawChildren(const Affine& toWorld) {
-    renderer().drawClipped(toWorld.bounds({{}, contentSize()}), [&] { Node::drawChildren(toWorld); });
 }
 
 void ScrollView::scrollTo(double distance) {

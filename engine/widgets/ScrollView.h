@@ -38,7 +38,6 @@ private:
 
     void update(double seconds) override;
     void coast(double seconds);
-    void drawChildren(const Affine& toWorld) override;
 
     void scrollTo(double distance);
     double withinRange(double distance) const;

@@ -7,6 +7,7 @@ namespace vantoria::testing {
 namespace {
 
 constexpr Vec2 kStickerAt{740, 400};
+constexpr Vec2 kBelowTheSticker{740, 300};
 constexpr Vec2 kLabelAt{420, 200};
 constexpr Vec2 kWatermarkAt{735, 157};
 
@@ -39,7 +40,7 @@ protected:
     void useEverything() {
         goToItems();
         addSticker(kStickerAt);
-        addLabel("Mia", kStickerAt);
+        addLabel("Mia", kBelowTheSticker);
         if (!isOwnPage()) game.choose("PA_patternthumb_2.png");
         goToColouring();
         fillAndDraw();
@@ -55,7 +56,8 @@ protected:
         if (!isOwnPage()) {
             goToItems();
             game.choose(kStickerButton);
-            game.choose(kStickerAt);  // on the label too
+            game.choose(kBelowTheSticker);
+            game.choose(kBelowTheSticker + Vec2{-40, 30});  // the sticker, within the label's frame
             EXPECT_TRUE(Game::shows("transperant_Back.png") && Game::shows("lbl_transparent.png"));
         }
         game.tapDone();

@@ -57,7 +57,18 @@ TEST_F(WindowEvents, TheLeftMouseButtonIsAFinger) {
     motion(150, 1500);
     button(SDL_MOUSEBUTTONUP, 600, 1500);
     motion(5, 5);
-    EXPECT_THAT(heard, ElementsAre("down 200,668", "move 300,18", "up 1200,18"));
+    EXPECT_THAT(heard, ElementsAre("down 200,668", "move 300,18", "up 1024,18"));
+}
+
+TEST_F(WindowEvents, ATouchThatLeavesTheWindowCountsAtItsEdge) {
+    button(SDL_MOUSEBUTTONDOWN, 100, 200);
+    motion(-40, 1700);
+    motion(600, -3);
+    button(SDL_MOUSEBUTTONUP, 900, 2000);
+    finger(SDL_FINGERDOWN, 7, -0.5F, 1.5F);
+    finger(SDL_FINGERUP, 7, 1.25F, -0.25F);
+    EXPECT_THAT(heard, ElementsAre("down 200,668", "move 0,0", "move 1024,768", "up 1024,0", "down 0,0",
+                                   "up 1024,768"));
 }
 
 TEST_F(WindowEvents, RealFingersKeepTheirIdsAndAreNotDoubledAsAMouse) {

@@ -83,11 +83,23 @@ TEST_P(Handling, ADragPutsItsCentreUnderTheFingerUntilThatIsLifted) {
     EXPECT_THAT(item.position(), IsAbout(Vec2{650, 500}));
 }
 
-TEST_P(Handling, WhereTwoOverlapTheOlderIsPickedUp) {
+TEST_P(Handling, WhereItemsOverlapOnlyTheOneInFrontIsPickedUp) {
+    Sprite& other = kind.isLabel ? static_cast<Sprite&>(game.placeSticker(kSpot)) : game.placeLabel(kSpot);
     const Sprite& newer = place(kSpot + Vec2{20, 0});
     game.drag({kSpot + Vec2{10, 0}, {650, 500}});
-    EXPECT_THAT(item.position(), IsAbout(Vec2{650, 500}));
-    EXPECT_THAT(newer.position(), IsAbout(kSpot + Vec2{20, 0}));
+    EXPECT_THAT(newer.position(), IsAbout(Vec2{650, 500}));
+    EXPECT_THAT(item.position(), IsAbout(kSpot));
+    EXPECT_THAT(other.position(), IsAbout(kSpot));
+
+    game.drag({kSpot, {300, 450}});
+    EXPECT_THAT(other.position(), IsAbout(Vec2{300, 450}));
+    EXPECT_THAT(item.position(), IsAbout(kSpot));
+
+    // What was picked up last lies in front.
+    game.drag({kSpot, {300, 450}});
+    game.drag({{300, 450}, {600, 250}});
+    EXPECT_THAT(item.position(), IsAbout(Vec2{600, 250}));
+    EXPECT_THAT(other.position(), IsAbout(Vec2{300, 450}));
 }
 
 TEST_P(Handling, TheResizeHandleScalesItemAndFrameButNotTheHandles) {
@@ -140,25 +152,6 @@ TEST_P(Handling, TheDeleteHandleRemovesTheFramedItemAndNoOther) {
     EXPECT_TRUE(game.answers(kSpot));
 }
 
-TEST_P(Handling, TheTouchThatBringsUpTheDeleteHandleDoesNotDelete) {
-    // Turned, either kind reaches under its own delete handle.
-    game.drag({kSpot + kind.rotateHandle, kSpot + kind.rotateHandle + Vec2{0, -60}});
-    const Rect box = item.boundingBox();
-    const Vec2 handle = game.where(kDeleteHandle);
-    const Vec2 corner{std::min(handle.x, box.max.x - 1), std::min(handle.y, box.max.y - 1)};
-
-    game.choose(kBarePaper);
-    game.choose(corner);
-    ASSERT_EQ(itemCount(), 1U) << "no frame was showing";
-
-    place({750, 200});
-    game.choose(corner);
-    ASSERT_EQ(itemCount(), 2U) << "the frame was on another item";
-
-    game.choose(corner);
-    EXPECT_EQ(itemCount(), 1U);
-}
-
 TEST_P(Handling, ItCannotBeTouchedWhileColouringButCanAgainAfterwards) {
     game.choosePattern(1);
     game.tap(kSpot);
@@ -174,6 +167,37 @@ TEST_P(Handling, ItCannotBeTouchedWhileColouringButCanAgainAfterwards) {
     game.drag({kSpot, {650, 500}});
     EXPECT_THAT(item.position(), IsAbout(Vec2{650, 500}));
 }
+
+// A sticker's handles stand over its corners, where a label's stand beside its words.
+class StickerHandles : public OnEitherCanvas {
+protected:
+    Sprite& sticker = game.placeSticker();
+};
+
+TEST_P(StickerHandles, AHandleThatTheTouchBringsUpTakesNoPartInIt) {
+    const Vec2 offset{-30, 20};
+    for (const char* handle : {kResizeHandle, kRotateHandle, kDeleteHandle}) {
+        SCOPED_TRACE(handle);
+        const Vec2 corner = game.where(handle);
+        ASSERT_TRUE(sticker.contentContains(corner));
+        game.choose(kBarePaper);
+        game.drag({corner, corner + offset});
+        EXPECT_EQ(game.stickers().size(), 1U);
+        EXPECT_THAT(sticker.position(), IsAbout(corner + offset));
+        EXPECT_EQ(sticker.rotation(), 0);
+        EXPECT_THAT(sticker.scale(), IsAbout(Vec2{1, 1} * kSticker.firstScale));
+        game.drag({sticker.position(), kSpot});
+    }
+
+    // Nor does a handle that showed around another sticker.
+    const Vec2 corner = game.where(kDeleteHandle);
+    game.placeSticker({750, 200});
+    game.choose(corner);
+    EXPECT_EQ(game.stickers().size(), 2U);
+    EXPECT_THAT(game.where(kStickerFrame), IsAbout(kSpot));
+}
+
+RUN_ON_BOTH_CANVASES(StickerHandles);
 
 INSTANTIATE_TEST_SUITE_P(, Handling,
                          ::testing::Combine(::testing::Values(kPicture, kOwnPage),

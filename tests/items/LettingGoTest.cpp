@@ -26,10 +26,9 @@ protected:
     Label& label = game.placeLabel();
 };
 
-TEST_P(LettingGo, OfALabelAndAStickerTogetherAfterOnlyTheStickerMoved) {
+TEST_P(LettingGo, OfALabelUnderAStickerThatMoved) {
     const Sprite& sticker = game.placeSticker();
     game.press(kSpot, kFirstFinger);
-    EXPECT_TRUE(game.shows(kStickerFrame) && game.shows(kLabelFrame));
     game.moveTo({700, 250}, kFirstFinger);
     game.release({700, 250}, kFirstFinger);
     EXPECT_THAT(sticker.position(), IsAbout(Vec2{700, 250}));

@@ -136,6 +136,24 @@ TEST_P(Panels, ATapOnAThumbnailNeverReachesTheItemOrHandleUnderIt) {
     }
 }
 
+TEST_P(Panels, WhateverLiesOverTheItemsKeepsTheTouchFromThemAndTheirHandles) {
+    const std::vector<std::pair<std::string, Vec2>> covers{
+        {"the sticker button", kStickerButton},
+        {"the text button", kTextButton},
+        {"the board between them", {975, 377}},
+        {"a pattern", game.where(game.patternThumbnail(2))}};
+    std::size_t placed = 0;
+    for (const auto& [name, spot] : covers) {
+        SCOPED_TRACE(name);
+        game.placeSticker();
+        game.drag({kSpot, kSpot + spot - game.where(kDeleteHandle)});
+        ASSERT_THAT(game.where(kDeleteHandle), IsAbout(spot));
+        game.choose(spot);
+        EXPECT_EQ(game.stickers().size(), ++placed);
+    }
+    EXPECT_TRUE(game.shows(game.pattern(2)));
+}
+
 TEST_P(Panels, AThumbnailAnswersOnlyInsideItsWindow) {
     for (const List& list : lists()) {
         open(list);

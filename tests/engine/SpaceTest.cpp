@@ -1,5 +1,7 @@
 // Where a node shows, and which points lie in it.
 
+#include <widgets/ScrollView.h>
+
 #include "Stage.h"
 
 namespace vantoria::testing {
@@ -90,6 +92,31 @@ TEST_F(Space, NoPointLiesInWhatHasNoAreaOrIsUnderANodeAtScaleZero) {
         EXPECT_FALSE(swatch.boundingBoxContains(kMiddle));
         EXPECT_FALSE(swatch.contentContains(kMiddle));
     }
+}
+
+TEST_F(Space, WhatTheEyeMeetsAtAPointIsWhatIsDrawnLastThere) {
+    Node& layer = add<Layer>(scene(), {});
+    Sprite& back = addBlock(layer, kMiddle);
+    Sprite& front = addBlock(layer, kMiddle + Vec2{50, 0});
+    layer.addChild(back.shared_from_this(), 1);  // z counts before the order of adding
+    Sprite& turned = addBlock(front, {50, 50}, kRed, {20, 20});
+    turned.setRotation(45);
+    auto& window = add<ScrollView>(scene(), kMiddle + Vec2{-200, 0}, Vec2{100, 100}, 1000.0);
+    const Sprite& listed = addBlock(window.content(), {50, 950});
+    addBlock(window.content(), {50, 850});  // below the window
+
+    EXPECT_EQ(scene().frontmostAt(kMiddle + Vec2{20, 0}), &back);
+    EXPECT_EQ(scene().frontmostAt(kMiddle + Vec2{80, 0}), &front);
+    EXPECT_EQ(scene().frontmostAt(kMiddle + Vec2{53, 9}), &turned);
+    EXPECT_EQ(scene().frontmostAt(kMiddle + Vec2{60, 10}), &front) << "in the turned box, beside the content";
+    EXPECT_EQ(scene().frontmostAt(kMiddle + Vec2{-200, 0}), &listed);
+    EXPECT_EQ(scene().frontmostAt(kMiddle + Vec2{-200, -60}), nullptr);
+    EXPECT_EQ(scene().frontmostAt({10, 10}), nullptr);
+
+    back.setOpacity(0);
+    EXPECT_EQ(scene().frontmostAt(kMiddle + Vec2{20, 0}), &front);
+    front.setVisible(false);
+    EXPECT_EQ(scene().frontmostAt(kMiddle + Vec2{20, 0}), nullptr);
 }
 
 TEST_F(Space, ContentTensOfMillionsOfUnitsTallIsPlacedToThePixel) {

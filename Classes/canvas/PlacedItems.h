@@ -27,6 +27,9 @@ public:
     /// Puts the item at a random spot of the picture and selects it.
     void place(const Ref<Sprite>& item);
 
+    /// Oldest first.
+    std::span<Sprite* const> all() const { return items; }
+
     /// The selected item, which stays so after its frame is hidden; null if there is none.
     Sprite* current() const { return selected; }
 

@@ -70,13 +70,18 @@ std::string claimCategoryFile(int category) {
                      [category](int number) { return categoryFile(category, number); });
 }
 
-Ref<RenderTexture> photograph(Node& subject, Node& screen, Vec2 corner) {
-    auto photo = std::make_shared<RenderTexture>(designPixels(kPictureSize));
+Ref<RenderTexture> photograph(Node& screen, Vec2 corner, PixelSize size,
+                              const std::function<void()>& drawing) {
+    auto photo = std::make_shared<RenderTexture>(size);
     const Vec2 home = screen.position();
     screen.setPosition(home - corner);
-    photo->record([&] { subject.visit(); });
+    photo->record(drawing);
     screen.setPosition(home);
     return photo;
+}
+
+Ref<RenderTexture> photograph(Node& subject, Node& screen, Vec2 corner) {
+    return photograph(screen, corner, designPixels(kPictureSize), [&] { subject.visit(); });
 }
 
 Ref<Sprite> loadSavedPicture(const std::string& fileName) {

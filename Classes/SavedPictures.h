@@ -25,7 +25,12 @@ void loadCategoryCount(int category);
 std::string claimGalleryFile();
 std::string claimCategoryFile(int category);
 
-/// A picture of `subject`, taken from the rectangle of `screen` that has its lower-left corner at `corner`.
+/// A picture of what `drawing` visits, taken from the rectangle of `screen` that has its lower-left corner at
+/// `corner`.
+Ref<RenderTexture> photograph(Node& screen, Vec2 corner, PixelSize size,
+                              const std::function<void()>& drawing);
+
+/// The same of `subject`, as large as a saved picture.
 Ref<RenderTexture> photograph(Node& subject, Node& screen, Vec2 corner);
 
 /// Always fresh from the file; null if that is missing or no picture.

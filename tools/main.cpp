@@ -27,7 +27,7 @@ constexpr std::array kPictureRecipes{
     PictureRecipe{"fill", "The picture that takes paint", fillPicture},
     PictureRecipe{"picture-outline", "The bold lines above a colouring picture", pictureOutline},
     PictureRecipe{"page-outline", "The bold lines above an own page", pageOutline},
-    PictureRecipe{"lines", "The black lines alone, as wide as they are drawn", linesOnly},
+    PictureRecipe{"line-sticker", "Lines on white within the outline, clear around it", lineSticker},
     PictureRecipe{"page-thumbnail", "A framed miniature of an own page", pageThumbnail},
     PictureRecipe{"pattern-thumbnail", "A framed miniature of a pattern", patternThumbnail},
     PictureRecipe{"font-sample", "A card with a word in the font", fontSample},

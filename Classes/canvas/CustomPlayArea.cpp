@@ -77,7 +77,8 @@ void CustomPlayArea::choosePattern(int number) {
 void CustomPlayArea::enterSecondStage() {
     items.slideAway();
     pagePreview.setVisible(false);
-    surface.showPicture(pageAsset(chosenPage), format("PA_lineusepatterndummy_%d.png", chosenPage));
+    surface.showPicture(pageAsset(chosenPage), format("PA_lineusepatterndummy_%d.png", chosenPage),
+                        items.placedStickers());
     bringNewColouringStage();
 }
 

@@ -2,6 +2,8 @@
 
 #include <storage/Files.h>
 
+#include "SavedPictures.h"
+
 namespace vantoria {
 namespace {
 
@@ -10,6 +12,48 @@ constexpr Vec2 kStrokesCentre{538, 377};
 
 // The texture's corner is at (210, 122), so strokes land 8 units below the finger.
 constexpr Vec2 kStrokesOrigin{210, 130};
+
+// Paint goes halfway under an item's lines, where the soft edge of the same lines in the outline lies over
+// it.
+constexpr int kPaintableUnderItems = 128;
+
+std::optional<Image> readAsset(const std::string& asset) {
+    const auto path = files().findAsset(asset);
+    return path ? readPng(*path) : std::nullopt;
+}
+
+int times(int level, int alpha) {
+    return (level * alpha + 127) / 255;
+}
+
+/// Calls `stick` with each pixel of a picture that `cover`, premultiplied and as large, lies over.
+void forEachCovered(Image& picture, const Image& cover, const auto& stick) {
+    for (int y = 0; y < cover.size.height; ++y) {
+        for (int x = 0; x < cover.size.width; ++x) {
+            if (const Color4B over = cover.at(x, y); over.a > 0)
+                picture.set(x, y, stick(picture.at(x, y), over));
+        }
+    }
+}
+
+/// The line art keeps its rule: opaque white, which takes paint, or black of any alpha.
+void stickOnLineArt(Image& lineArt, const Image& cover) {
+    forEachCovered(lineArt, cover, [](Color4B under, Color4B over) {
+        const int white = over.r + times(times(under.r, under.a), 255 - over.a);
+        const int alpha = over.a + times(under.a, 255 - over.a);
+        return white >= kPaintableUnderItems ? withAlpha(kWhite)
+                                             : withAlpha(kBlack, static_cast<std::uint8_t>(alpha - white));
+    });
+}
+
+/// Black on clear: within the cover its black takes the place of the outline's.
+void stickOnOutline(Image& outline, const Image& cover) {
+    forEachCovered(outline, cover, [](Color4B under, Color4B over) {
+        const int ink = over.a - over.r;
+        return withAlpha(kBlack,
+                         static_cast<std::uint8_t>(ink + times(times(under.a, 255 - over.a), 255 - ink)));
+    });
+}
 
 }  // namespace
 
@@ -23,22 +67,39 @@ DrawingSurface::DrawingSurface(Node& canvasLayer, const SurfaceStyle& surfaceSty
     brushStamp.preload();
 }
 
-void DrawingSurface::showPicture(const std::string& lineArtAsset, const std::string& outlineAsset) {
+void DrawingSurface::showPicture(const std::string& lineArtAsset, const std::string& outlineAsset,
+                                 std::span<Sprite* const> stuckOn) {
     outlineSprite.emplace(
         addSprite(canvas, outlineAsset, style.outlineAt, plainScale(style.outlineScale), depth::kOutline));
-    lineArtFile = lineArtAsset;
+    lineArt = readAsset(lineArtAsset).value_or(Image{});
+    if (!stuckOn.empty() && lineArt.size.area() > 0) stickOn(stuckOn, outlineAsset);
     loadLineArt();
+}
+
+void DrawingSurface::stickOn(std::span<Sprite* const> items, const std::string& outlineAsset) {
+    const Vec2 corner = style.lineArtAt - lineArt.size.inUnits() * 0.5;
+    const Image cover = photograph(canvas, corner, lineArt.size, [&] {
+                            for (Sprite* item : items) item->visit();
+                        })->pixels();
+    stickOnLineArt(lineArt, cover);
+    if (std::optional<Image> outline = readAsset(outlineAsset); outline && outline->size == cover.size) {
+        stickOnOutline(*outline, cover);
+        (*outlineSprite)->setTexture(Texture::fromImage(std::move(*outline)));
+    }
+    for (Sprite* item : items) item->setVisible(false);
+    stuckOnItems.assign(items.begin(), items.end());
 }
 
 void DrawingSurface::hidePicture() {
     lineArtSprite.reset();
     outlineSprite.reset();
+    lineArt = {};
+    for (Sprite* item : std::exchange(stuckOnItems, {})) item->setVisible(true);
 }
 
 void DrawingSurface::loadLineArt() {
-    const auto path = files().findAsset(lineArtFile);
     const Ref<CCSpriteFloodFill> sprite = style.makeLineArt();
-    sprite->spriteWithImage((path ? readPng(*path) : std::nullopt).value_or(Image{}));
+    sprite->spriteWithImage(lineArt);
     lineArtSprite.emplace(addAt(canvas, sprite, style.lineArtAt, style.lineArtZ));
 }
 

@@ -3,6 +3,8 @@
 
 #include <scene/RenderTexture.h>
 
+#include <span>
+
 #include "canvas/CanvasStyle.h"
 
 namespace vantoria {
@@ -18,7 +20,12 @@ public:
     DrawingSurface(Node& canvasLayer, const SurfaceStyle& surfaceStyle);
 
     /// Shows a picture without any fills. The strokes stay.
-    void showPicture(const std::string& lineArtAsset, const std::string& outlineAsset);
+    ///
+    /// The items become part of the picture for as long as it shows: each covers it within its outline, to
+    /// the eye and to the fill, and the items' lines join the outline, which must lie exactly over the line
+    /// art.
+    void showPicture(const std::string& lineArtAsset, const std::string& outlineAsset,
+                     std::span<Sprite* const> stuckOn = {});
     void hidePicture();
 
     bool contains(Vec2 point) const { return drawingAreaSprite.boundingBoxContains(point); }
@@ -31,6 +38,7 @@ public:
     void Clear_RT();
 
 private:
+    void stickOn(std::span<Sprite* const> items, const std::string& outlineAsset);
     void loadLineArt();
 
     Node& canvas;
@@ -38,7 +46,8 @@ private:
     Sprite& drawingAreaSprite;
     RenderTexture& strokeTexture;
     Sprite brushStamp{"small_white_Round.png"};
-    std::string lineArtFile;
+    Image lineArt;
+    std::vector<Sprite*> stuckOnItems;
     std::optional<Attached<CCSpriteFloodFill>> lineArtSprite;
     std::optional<Attached<Sprite>> outlineSprite;
 };

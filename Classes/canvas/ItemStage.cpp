@@ -7,6 +7,9 @@ namespace {
 
 constexpr const char* kNewLabelText = "   Double tap \n To Enter Name";
 
+/// The border of a label's frame, inside which its words keep.
+constexpr double kLabelFrameBorder = 6;
+
 PlacedItems::Kind stickerKind(const CanvasStyle& style) {
     return {.frame = {.asset = "transperant_Back.png",
                       .resizeAt = {500, 14},
@@ -143,6 +146,7 @@ void ItemStage::Create_Multiple_Label() {
     const auto label =
         std::make_shared<Label>(kNewLabelText, FontChoice{selectedFont->file, selectedFont->size});
     label->setColor(kBlack);
+    label->keepWithin(labels.frameSize() - Vec2{2, 2} * kLabelFrameBorder);
     labels.place(label);
 }
 

@@ -22,6 +22,8 @@ public:
     void hideThumbnails() { panels->hideThumbnails(); }
     void hideFrames();
 
+    std::span<Sprite* const> placedStickers() const { return stickers.all(); }
+
     bool isPopupOpen() const { return textPopup.isOpen(); }
 
     /// False if the text popup is not open.

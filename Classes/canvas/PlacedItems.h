@@ -27,6 +27,12 @@ public:
     /// Puts the item at a random spot of the picture and selects it.
     void place(const Ref<Sprite>& item);
 
+    /// Oldest first.
+    std::span<Sprite* const> all() const { return items; }
+
+    /// The frame's picture, before it takes an item's scale.
+    Vec2 frameSize() const { return frame->contentSize(); }
+
     /// The selected item, which stays so after its frame is hidden; null if there is none.
     Sprite* current() const { return selected; }
 

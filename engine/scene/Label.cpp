@@ -1,5 +1,7 @@
 #include "scene/Label.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -16,11 +18,17 @@ void Label::setText(const std::string& text) {
     constexpr double kUnitsPerPixel = 1.0 / kPixelsPerUnit;
     SetText set = fonts().set(text, {typeface.file, typeface.size * kPixelsPerUnit});
     const Vec2 size = set.image.size.inUnits() * kUnitsPerPixel;
+    fit = std::min({1.0, room.x / size.x, room.y / size.y});
 
     words = text;
-    end = {set.end.min * kUnitsPerPixel, set.end.max * kUnitsPerPixel};
+    end = {set.end.min * kUnitsPerPixel * fit, set.end.max * kUnitsPerPixel * fit};
     setTexture(Texture::fromImage(std::move(set.image)));
-    setContentSize(size);
+    setContentSize(size * fit);
+}
+
+void Label::keepWithin(Vec2 space) {
+    room = space;
+    setText(words);
 }
 
 }  // namespace engine

@@ -18,10 +18,14 @@ void RenderTexture::clear() {
     record([] { renderer().clear({}); });
 }
 
-void RenderTexture::saveToFile(const std::string& fileName, std::function<void(bool)> whenDone) {
+Image RenderTexture::pixels() {
     Image image;
     record([&] { image = renderer().readPixels(); });
-    director().atNextFrame([fileName, image = std::move(image), whenDone = std::move(whenDone)]() mutable {
+    return image;
+}
+
+void RenderTexture::saveToFile(const std::string& fileName, std::function<void(bool)> whenDone) {
+    director().atNextFrame([fileName, image = pixels(), whenDone = std::move(whenDone)]() mutable {
         image.unpremultiply();
         const auto png = encodePng(image);
         const bool written = png && files().write(fileName, *png);

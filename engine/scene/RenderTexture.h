@@ -18,6 +18,9 @@ public:
 
     void clear();
 
+    /// As they are now, premultiplied.
+    Image pixels();
+
     /// Takes the pixels now and writes them to the writable folder at the next frame.
     void saveToFile(const std::string& fileName, std::function<void(bool written)> whenDone = {});
 

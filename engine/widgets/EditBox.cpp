@@ -36,10 +36,12 @@ EditBox::EditBox(Style look)
     setContentSize(style.size);
     clipChildren();
 
-    const double fit = std::min(widthFit(placeholder), style.size.y / placeholder.contentSize().y);
-    placeholder.setScale(fit);
-    placeholder.setPosition({kMargin, (style.size.y - placeholder.contentSize().y * fit) / 2});
+    // Text that is too wide shrinks, and so does a hint of too many lines.
+    const double width = style.size.x - 2 * kMargin;
+    placeholder.keepWithin({width, style.size.y});
+    placeholder.setPosition({kMargin, (style.size.y - placeholder.contentSize().y) / 2});
     placeholder.setOpacity(kPlaceholderOpacity);
+    entry.keepWithin({width, std::numeric_limits<double>::infinity()});
 
     caret.setColor(style.fontColor);
     caret.runForever(sequence(delay(kBlinkSeconds), call([this] { caret.setVisible(!caret.isVisible()); })));
@@ -59,18 +61,11 @@ void EditBox::type(std::string_view keys) {
     layOut();
 }
 
-double EditBox::widthFit(const Label& text) const {
-    const double room = style.size.x - 2 * kMargin;
-    return room / std::max(room, text.contentSize().x);
-}
-
 void EditBox::layOut() {
-    // Text that is too wide shrinks. Lines that are too many move out at the top, away from the caret.
-    const double fit = widthFit(entry);
-    entry.setScale(fit);
-    entry.setPosition({kMargin, std::max(0.0, (style.size.y - entry.contentSize().y * fit) / 2)});
-    caret.setScale({kCaretWidth, style.fontSize * fit});
-    caret.setPosition(entry.position() + entry.textEnd().centre() * fit);
+    // Lines that are too many move out at the top, away from the caret.
+    entry.setPosition({kMargin, std::max(0.0, (style.size.y - entry.contentSize().y) / 2)});
+    caret.setScale({kCaretWidth, style.fontSize * entry.shrink()});
+    caret.setPosition(entry.position() + entry.textEnd().centre());
     caret.setVisible(true);
     placeholder.setVisible(entry.text().empty());
 }

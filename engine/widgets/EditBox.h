@@ -26,8 +26,6 @@ public:
 private:
     void type(std::string_view keys);
 
-    /// The scale, 1 at most, at which the text fits between the margins.
-    double widthFit(const Label& text) const;
     void layOut();
 
     Style style;

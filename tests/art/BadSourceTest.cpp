@@ -29,7 +29,7 @@ TEST(BadSource, IsRefusedAndNamed) {
         Case{"plain", svg("200 160"), "play_Btn.png", "proportions 160 x 160"},
         Case{"plain", svg("160 160"), "play_button.png", "not listed"},
         Case{"fill", svg("460 460", R"(<g stroke-width="4"/>)"), "InnerItemSelect_2_1.png", "exactly once"},
-        Case{"lines", svg("9 9", "<circle r='9' fill='red'/>"), "PA_linesticker_1.png", "no colour"},
+        Case{"line-sticker", svg("9 9", "<circle r='9' fill='red'/>"), "PA_linesticker_1.png", "no colour"},
         Case{"sound", "beats 3\nvoice\n| C4 D4 |", "BG.mp3", "line 3: a bar does not add up"},
     };
 

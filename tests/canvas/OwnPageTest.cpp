@@ -74,5 +74,39 @@ TEST_F(OwnPageTest, ASecondPageReplacesTheFirstInItsFileAndOnTheShareScreen) {
     }
 }
 
+// The girl stands with a line of page 1 across her cheeks. Within her outline she covers the page, around it
+// she does not.
+TEST_F(OwnPageTest, AStickerCoversThePageWithinItsOutlineToTheEyeAndToTheFill) {
+    constexpr Vec2 kGirl{554, 316};
+    constexpr Vec2 kUpperCheek{530, 345};
+    constexpr Vec2 kLowerCheek{536, 327};
+    constexpr Vec2 kLineUnderTheFace{530, 336};
+    constexpr std::array kLineBesideTheGirl{Vec2{444, 338}, Vec2{664, 333}};
+    constexpr Vec2 kPageBesideTheFace{660, 355};
+    const auto expectThePageCoveredByTheGirlAlone = [&](const char* stage) {
+        SCOPED_TRACE(stage);
+        const auto isInk = [&](Vec2 point) { return game.colourAt(point).r < 100; };
+        EXPECT_FALSE(isInk(kLineUnderTheFace));
+        for (const Vec2 point : kLineBesideTheGirl)
+            EXPECT_TRUE(isInk(point)) << ::testing::PrintToString(point);
+    };
+
+    game.openOwnPage();
+    game.choose("PA_linepatternthumb_1.png");
+    addSticker(kGirl);
+    game.choose(kOffThePaper);
+    expectThePageCoveredByTheGirlAlone("composing");
+    game.tapDone();
+    expectThePageCoveredByTheGirlAlone("colouring");
+
+    game.choose(kFillTool);
+    pick(kRed);
+    game.tap(kUpperCheek);
+    game.wait(0.1);
+    EXPECT_EQ(game.colourAt(kUpperCheek), kRed.colour);
+    EXPECT_EQ(game.colourAt(kLowerCheek), kRed.colour);
+    EXPECT_EQ(game.colourAt(kPageBesideTheFace), kWhite);
+}
+
 }  // namespace
 }  // namespace vantoria::testing

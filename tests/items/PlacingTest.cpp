@@ -91,7 +91,7 @@ TEST_P(Placing, EachSampleWritesABlackLabelInItsFontAndTheFieldForItsNameDoesToo
         const Label& label = game.placeLabel(kSpot, ++number);
         EXPECT_EQ(label.text(), kNewLabelText);
         EXPECT_EQ(label.color(), kBlack);
-        EXPECT_EQ(label.contentSize(), sizeIn(font));
+        EXPECT_THAT(label.contentSize() * (1 / label.shrink()), IsAbout(sizeIn(font)));
 
         const Vec2 frame = game.sprites(kLabelFrame).at(0)->contentSize();
         EXPECT_LE(label.contentSize().x, frame.x + 10);  // it starts with a blank
@@ -99,8 +99,8 @@ TEST_P(Placing, EachSampleWritesABlackLabelInItsFontAndTheFieldForItsNameDoesToo
 
         game.doubleTap(kSpot);
         game.wait(0.6);
-        const Node& placeholder = *game.all<EditBox>().at(0)->children().at(0);
-        EXPECT_EQ(placeholder.contentSize(), sizeIn({font.file, 30}));
+        const auto& placeholder = dynamic_cast<const Label&>(*game.all<EditBox>().at(0)->children().at(0));
+        EXPECT_THAT(placeholder.contentSize() * (1 / placeholder.shrink()), IsAbout(sizeIn({font.file, 30})));
         game.pressBack();
         game.choose(kDeleteHandle);
     }

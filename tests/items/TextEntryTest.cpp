@@ -89,6 +89,31 @@ TEST_P(TextEntry, FifteenWideLettersStayInTheWellInEveryFontAndSoDoesTheirHint) 
     }
 }
 
+// Long words and many lines shrink to the frame's inside, and no further than they must.
+TEST_P(TextEntry, TheWordsOfALabelStayInItsFrameInEveryFont) {
+    const auto expectInFrame = [&](const Label& words) {
+        const Node& frame = *game.sprites(kLabelFrame).at(0);
+        const Rect inside = frame.toWorld().bounds({{}, frame.contentSize()});
+        const Rect box = words.toWorld().bounds({{}, words.contentSize()});
+        EXPECT_TRUE(inside.contains(box.min) && inside.contains(box.max))
+            << ::testing::PrintToString(box.min) << " to " << ::testing::PrintToString(box.max);
+        return std::max(box.size().x / inside.size().x, box.size().y / inside.size().y);
+    };
+    for (int font = 1; font <= 14; ++font) {
+        SCOPED_TRACE(font);
+        game.choose(kDeleteHandle);
+        const Label& placed = game.placeLabel(kSpot, font);
+        expectInFrame(placed);
+        for (const std::string& words : {std::string(15, 'W'), std::string("Mia\nLeo\nAva\nMax")}) {
+            SCOPED_TRACE(words);
+            enter(words);
+            game.choose(kSpot);
+            const double filled = expectInFrame(placed);
+            EXPECT_TRUE(placed.shrink() == 1 || filled > 0.85) << "shrunk to " << filled << " of the frame";
+        }
+    }
+}
+
 TEST_P(TextEntry, FifteenCharactersFitHoweverManyBytesTheyTake) {
     enter("Zoë Åström-Müller");
     EXPECT_EQ(label.text(), "Zoë Åström-Müll");

@@ -36,6 +36,37 @@ Bitmap inkOf(Bitmap drawing) {
     return drawing;
 }
 
+// What a finger from beyond the edge reaches without crossing the solid middle of a line.
+std::vector<bool> outsideOf(const Bitmap& drawing) {
+    std::vector<bool> outside(drawing.pixels.size());
+    std::vector<Point> reached;
+    const auto reach = [&](Point p) {
+        if (!drawing.contains(p) || outside[drawing.indexOf(p)] || drawing[p].a == 255) return;
+        outside[drawing.indexOf(p)] = true;
+        reached.push_back(p);
+    };
+    for (int x = 0; x < drawing.width; ++x) {
+        reach({x, 0});
+        reach({x, drawing.height - 1});
+    }
+    for (int y = 0; y < drawing.height; ++y) {
+        reach({0, y});
+        reach({drawing.width - 1, y});
+    }
+    while (!reached.empty()) {
+        const Point p = reached.back();
+        reached.pop_back();
+        for (const Point neighbour : neighboursOf(p)) reach(neighbour);
+    }
+    return outside;
+}
+
+// As it looks on white paper.
+Pixel onWhite(Pixel pixel) {
+    const auto level = static_cast<std::uint8_t>(whiteness(pixel) + 255 - pixel.a);
+    return {level, level, level, 255};
+}
+
 }  // namespace
 
 Svg withLineWidth(const std::filesystem::path& source, int width) {
@@ -66,8 +97,14 @@ Bitmap pageOutline(const std::filesystem::path& source, AssetSize size) {
     return inkOf(withLineWidth(source, kOutlineWidth).render(size));
 }
 
-Bitmap linesOnly(const std::filesystem::path& source, AssetSize size) {
-    return inkOf(plainPicture(source, size));
+Bitmap lineSticker(const std::filesystem::path& source, AssetSize size) {
+    Bitmap sticker = plainPicture(source, size);
+    const std::vector<bool> outside = outsideOf(sticker);
+    for (std::size_t i = 0; i < sticker.pixels.size(); ++i) {
+        Pixel& pixel = sticker.pixels[i];
+        pixel = outside[i] ? inkOf(pixel) : onWhite(pixel);
+    }
+    return sticker;
 }
 
 }  // namespace art

@@ -18,6 +18,9 @@ Bitmap fillPicture(const std::filesystem::path& source, AssetSize size);
 // Black on clear.
 Bitmap pictureOutline(const std::filesystem::path& source, AssetSize size);
 Bitmap pageOutline(const std::filesystem::path& source, AssetSize size);
-Bitmap linesOnly(const std::filesystem::path& source, AssetSize size);
+
+// Opaque within its outline, gaps between its shapes included, so that it covers what it lies on; clear
+// around it.
+Bitmap lineSticker(const std::filesystem::path& source, AssetSize size);
 
 }  // namespace art

@@ -157,6 +157,24 @@ TEST_F(StartUp, TheWindowHasTheSizeAskedForAndLeavesTheCompositorOn) {
     }
 }
 
+TEST_F(StartUp, ThePictureAndTheMouseFollowTheSizeOfTheWindowThatThereIs) {
+    // With no window manager to grant fullscreen, the window keeps its size in the middle of the screen.
+    constexpr PixelSize kWindow{640, 400};
+    const Vec2 scale = kWindow.inUnits() * Vec2{1.0 / kDisplaySize.width, 1.0 / kDisplaySize.height};
+    const Vec2 corner = (kDisplaySize.inUnits() - kWindow.inUnits()) * 0.5;
+    const auto inTheWindow = [&](const Sight& sight) {
+        return Sight(sight.name(), corner + sight.centre() * scale, kNarrowed * scale);
+    };
+
+    start({"--fullscreen", "--size", "640x400"});
+    tap(inTheWindow(musicButton), seeing(inTheWindow(mutedMusicButton)));
+    EXPECT_EQ(display.windowSize(), kWindow);
+
+    display.fillScreenWithWindow();
+    tap(mutedMusicButton, seeing(musicButton));
+    quit();
+}
+
 TEST_F(StartUp, VerboseShowsWhereATouchEnded) {
     start({"--verbose"});
     repeat(gesture::tap({800, 100}), {"a log line", [&] { return game->errors().ends_with('\n'); }});

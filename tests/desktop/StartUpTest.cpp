@@ -135,6 +135,10 @@ TEST_F(StartUp, AnInstalledProgramFindsItsAssetsAndHasADesktopEntryWithAnIcon) {
     EXPECT_THAT(scratch.read("share/applications/vantoria.desktop"),
                 AllOf(HasSubstr("\nExec=vantoria\n"), HasSubstr("\nIcon=vantoria\n")));
     EXPECT_THAT(scratch.read("share/icons/hicolor/scalable/apps/vantoria.svg"), HasSubstr("<svg"));
+    std::istringstream fonts(scratch.read("share/vantoria/assets/fonts.tsv"));
+    for (std::string family, file; std::getline(fonts, family, '\t') && std::getline(fonts, file);)
+        EXPECT_NE(scratch.read("share/vantoria/assets/" + file + ".copyright"), "") << file;
+    EXPECT_THAT(scratch.read("share/vantoria/assets/tahoma.ttf.copyright"), HasSubstr("DejaVu"));
 
     program = scratch.path() / "bin/vantoria";
     run({"--data-dir", data});

@@ -28,7 +28,7 @@ bool RatePrompt::isShowing() {
 }
 
 void RatePrompt::show(bool /*force*/) {
-    if (reviewUrl.empty()) return engine::logWarningOnce("no rate prompt: --review-url is not given");
+    if (reviewUrl.empty()) return engine::logDebug("no rate prompt: --review-url is not given");
     if (isShowing()) return;
 
     std::array<const char*, 5> words{"vantoria", kAskToRateOption, "--review-url", reviewUrl.c_str(),

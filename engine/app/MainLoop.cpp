@@ -93,7 +93,7 @@ void handle(Engine& engine, const SDL_Event& event) {
         case SDL_FINGERDOWN: input().touchesBegan(fingerOf(event.tfinger)); break;
         case SDL_FINGERMOTION: input().touchesMoved(fingerOf(event.tfinger)); break;
         case SDL_FINGERUP: input().touchesEnded(fingerOf(event.tfinger)); break;
-        case SDL_SYSWMEVENT: engine.window().keyboard().noteSystemEvent(*event.syswm.msg); break;
+        case SDL_SYSWMEVENT: engine.window().noteSystemEvent(*event.syswm.msg); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: handleKey(engine.window().keyboard(), event.key); break;
         case SDL_TEXTINPUT: input().textTyped(event.text.text); break;

@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <stdexcept>
 
@@ -49,15 +50,35 @@ Window::Window(const Options& options, const SurfaceAttributes& surface)
     context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) fail("cannot start OpenGL ES 2.0");
     SDL_GL_SetSwapInterval(1);
+
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window.get(), &system) == SDL_TRUE && system.subsystem == SDL_SYSWM_X11) {
+        serverWindow = system.info.x11.window;
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(system.info.x11.display, serverWindow, &attributes);
+        serverSize = PixelSize{attributes.width, attributes.height};
+    }
+}
+
+void Window::noteSystemEvent(const SDL_SysWMmsg& message) {
+    keys.noteSystemEvent(message);
+    if (message.subsystem != SDL_SYSWM_X11) return;
+    const XEvent& event = message.msg.x11.event;
+    if (event.type == ConfigureNotify && event.xconfigure.window == serverWindow)
+        serverSize = PixelSize{event.xconfigure.width, event.xconfigure.height};
 }
 
 PixelSize Window::drawableSize() const {
+    // SDL scales neither the drawable nor the mouse on X.
+    if (serverSize) return *serverSize;
     PixelSize size;
     SDL_GL_GetDrawableSize(window.get(), &size.width, &size.height);
     return size;
 }
 
 PixelSize Window::pointerSize() const {
+    if (serverSize) return *serverSize;
     PixelSize size;
     SDL_GetWindowSize(window.get(), &size.width, &size.height);
     return size;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Geometry.h"
@@ -9,6 +10,7 @@
 #include "platform/Keyboard.h"
 
 struct SDL_Window;
+struct SDL_SysWMmsg;
 
 namespace engine {
 
@@ -35,6 +37,9 @@ public:
 
     Keyboard& keyboard() { return keys; }
 
+    /// Each of the window system's events comes just before what SDL makes of it.
+    void noteSystemEvent(const SDL_SysWMmsg& message);
+
     void present();
 
 private:
@@ -47,6 +52,11 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     Keyboard keys;
+
+    /// On X, the size as the server has it. SDL takes a fullscreen window for granted, but with no window
+    /// manager to grant it the window keeps the size that it was made with.
+    std::optional<PixelSize> serverSize;
+    unsigned long serverWindow = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <DesktopHost.h>
 #include <HostCalls.h>
+#include <RatePrompt.h>
 
 #include "RealGame.h"
 
@@ -12,6 +13,7 @@ using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Pair;
 
 class Host : public RealGame {
 protected:
@@ -104,6 +106,15 @@ TEST(Sharing, OnlyAPlainFileOfTheDataDirectoryIsOpened) {
     callShare("/picture.png");
     await("xdg-open", [&] { return !opener.opened().empty(); });
     EXPECT_THAT(opener.opened(), ElementsAre(::testing::EndsWith("/data/picture.png")));
+}
+
+// Leaving it out is no fault, so only a developer hears of it.
+TEST(RatePrompt, WithoutAPageIsNotedInTheVerboseLogAlone) {
+    std::vector<std::pair<LogLevel, std::string>> log;
+    setLogSink([&](LogLevel level, const std::string& line) { log.emplace_back(level, line); });
+    desktop::RatePrompt({}).show(true);
+    setLogSink({});
+    EXPECT_THAT(log, ElementsAre(Pair(LogLevel::Debug, HasSubstr("--review-url"))));
 }
 
 }  // namespace

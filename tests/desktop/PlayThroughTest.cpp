@@ -193,7 +193,7 @@ TEST_F(Playing, PicturesFromBothCanvasesAndAMixedColourAreStillThereAfterARestar
     tap(homeButton, written("Image_Save_2.png"));
     expectBothInTheGallery(mixed);
     quit();
-    EXPECT_EQ(game->errors(), "vantoria: no rate prompt: --review-url is not given\n");
+    EXPECT_EQ(game->errors(), "");
 
     start();
     expectBothInTheGallery(mixed);

@@ -135,6 +135,10 @@ TEST_F(StartUp, AnInstalledProgramFindsItsAssetsAndHasADesktopEntryWithAnIcon) {
     EXPECT_THAT(scratch.read("share/applications/vantoria.desktop"),
                 AllOf(HasSubstr("\nExec=vantoria\n"), HasSubstr("\nIcon=vantoria\n")));
     EXPECT_THAT(scratch.read("share/icons/hicolor/scalable/apps/vantoria.svg"), HasSubstr("<svg"));
+    std::istringstream fonts(scratch.read("share/vantoria/assets/fonts.tsv"));
+    for (std::string family, file; std::getline(fonts, family, '\t') && std::getline(fonts, file);)
+        EXPECT_NE(scratch.read("share/vantoria/assets/" + file + ".copyright"), "") << file;
+    EXPECT_THAT(scratch.read("share/vantoria/assets/tahoma.ttf.copyright"), HasSubstr("DejaVu"));
 
     program = scratch.path() / "bin/vantoria";
     run({"--data-dir", data});
@@ -155,6 +159,24 @@ TEST_F(StartUp, TheWindowHasTheSizeAskedForAndLeavesTheCompositorOn) {
         EXPECT_FALSE(display.windowHasProperty("_NET_WM_BYPASS_COMPOSITOR"));
         quit();
     }
+}
+
+TEST_F(StartUp, ThePictureAndTheMouseFollowTheSizeOfTheWindowThatThereIs) {
+    // With no window manager to grant fullscreen, the window keeps its size in the middle of the screen.
+    constexpr PixelSize kWindow{640, 400};
+    const Vec2 scale = kWindow.inUnits() * Vec2{1.0 / kDisplaySize.width, 1.0 / kDisplaySize.height};
+    const Vec2 corner = (kDisplaySize.inUnits() - kWindow.inUnits()) * 0.5;
+    const auto inTheWindow = [&](const Sight& sight) {
+        return Sight(sight.name(), corner + sight.centre() * scale, kNarrowed * scale);
+    };
+
+    start({"--fullscreen", "--size", "640x400"});
+    tap(inTheWindow(musicButton), seeing(inTheWindow(mutedMusicButton)));
+    EXPECT_EQ(display.windowSize(), kWindow);
+
+    display.fillScreenWithWindow();
+    tap(mutedMusicButton, seeing(musicButton));
+    quit();
 }
 
 TEST_F(StartUp, VerboseShowsWhereATouchEnded) {

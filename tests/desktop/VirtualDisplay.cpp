@@ -128,6 +128,11 @@ bool VirtualDisplay::windowHasProperty(const char* property) const {
     return has;
 }
 
+void VirtualDisplay::fillScreenWithWindow() const {
+    XMoveResizeWindow(connection->display, window(), 0, 0, kDisplaySize.width, kDisplaySize.height);
+    XSync(connection->display, False);
+}
+
 /// Sends what a window manager sends when the close button is clicked.
 void VirtualDisplay::closeWindow() const {
     Display* display = connection->display;

@@ -43,6 +43,9 @@ public:
     // The window titled "Vantoria"
     PixelSize windowSize() const;
     bool windowHasProperty(const char* property) const;
+
+    /// As a window manager does when it grants fullscreen.
+    void fillScreenWithWindow() const;
     void closeWindow() const;
 
 private:

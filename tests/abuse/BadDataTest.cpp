@@ -128,6 +128,19 @@ TEST_P(BadPicture, LeavesTheSameGapAsAMissingOneAndIsLoggedOnce) {
         EXPECT_EQ(lookAtGallery(), withGap) << bad.name;
         EXPECT_THAT(game.warnings, ElementsAre(HasSubstr(first))) << bad.name;
     }
+
+    // Were they read, the pipe would wait for a writer forever and the device give zeros without end.
+    const std::filesystem::path path = game.data.path() / first;
+    const std::vector<std::pair<const char*, std::function<void()>>> specialFiles{
+        {"pipe", [&] { game.data.makePipe(first); }},
+        {"link to a device", [&] { std::filesystem::create_symlink("/dev/zero", path); }}};
+    for (const auto& [name, make] : specialFiles) {
+        std::filesystem::remove(path);
+        make();
+        ASSERT_TRUE(returnsInAChild([&] { readPng(path); })) << name;
+        EXPECT_EQ(lookAtGallery(), withGap) << name;
+        EXPECT_THAT(game.warnings, ElementsAre(HasSubstr(first))) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Galleries, BadPicture,

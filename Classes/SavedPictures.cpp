@@ -3,6 +3,9 @@
 #include <storage/Files.h>
 #include <storage/Settings.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "Globals.h"
 #include "ui/Layout.h"
 
@@ -10,7 +13,8 @@ namespace vantoria {
 namespace {
 
 constexpr Vec2 kPictureSize{678, 520};
-constexpr int kLargestCount = 99'999;
+// As many as the settings can hold, so that every count that is stored reads back.
+constexpr int kLargestCount = std::numeric_limits<int>::max();
 constexpr const char* kGalleryCountKey = "isSavePhotodone_full";
 
 std::string categoryCountKey(int category) {
@@ -30,10 +34,11 @@ void loadCount(int& count, const std::string& key) {
     count = settings().find(key, 1, kLargestCount).value_or(count);
 }
 
-/// After lost settings the count is behind the files, which must not be overwritten.
+/// After lost settings the count is behind the files, which must not be overwritten. At the largest count
+/// the newest picture takes the last number again.
 std::string claimFile(int& count, const std::string& key, const auto& fileOfNumber) {
-    ++count;
-    while (isSaved(fileOfNumber(count))) ++count;
+    count = std::min(count, kLargestCount - 1) + 1;
+    while (count < kLargestCount && isSaved(fileOfNumber(count))) ++count;
     settings().store(key, count);
     return fileOfNumber(count);
 }

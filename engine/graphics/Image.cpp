@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "core/Ref.h"
+#include "storage/Files.h"
 
 namespace engine {
 namespace {
@@ -23,13 +24,15 @@ void convertTranslucent(PixelBytes& bytes) {
 
 class PngReader : Pinned {
 public:
-    explicit PngReader(std::filesystem::path file) : path(std::move(file)) {
+    explicit PngReader(std::filesystem::path location) : path(std::move(location)), file(readFile(path)) {
         png.version = PNG_IMAGE_VERSION;
     }
     ~PngReader() { png_image_free(&png); }
 
     std::optional<PixelSize> readHeader() {
-        if (png_image_begin_read_from_file(&png, path.c_str()) == 0) return refuse(png.message);
+        if (!file) return std::nullopt;
+        if (png_image_begin_read_from_memory(&png, file->data(), file->size()) == 0)
+            return refuse(png.message);
         if (png.width > kLargestSide || png.height > kLargestSide) return refuse("too large");
         return PixelSize{static_cast<int>(png.width), static_cast<int>(png.height)};
     }
@@ -50,6 +53,7 @@ private:
     }
 
     std::filesystem::path path;
+    std::optional<std::vector<std::byte>> file;  // read whole, for it is small beside its pixels
     png_image png{};
 };
 

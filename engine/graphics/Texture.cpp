@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+std::size_t uploads = 0;
+
 bool canHaveMipmaps(PixelSize size) {
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     return (std::has_single_bit(static_cast<unsigned>(size.width)) &&
@@ -49,10 +51,15 @@ bool Texture::initWithData(std::span<const std::uint8_t> data, PixelFormat pixel
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout->format), pixelSize.width, pixelSize.height, 0,
                  layout->format, layout->type, data.data());
+    ++uploads;
     texelFormat = pixelFormat;
     texelSize = pixelSize;
     hasMipmaps = false;
     return true;
+}
+
+std::size_t Texture::uploadCount() {
+    return uploads;
 }
 
 void Texture::bind() {

@@ -32,6 +32,9 @@ public:
     /// For a picture that is shown far smaller than it is.
     void useMipmaps() { wantsMipmaps = true; }
 
+    /// How many times, since the program began, any texture has sent its pixels to the graphics card.
+    static std::size_t uploadCount();
+
     /// Makes this the bound texture, ready to be drawn from.
     virtual void bind();
 

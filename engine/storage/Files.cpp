@@ -1,5 +1,7 @@
 #include "storage/Files.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +22,28 @@ bool writeAll(Disk& disk, int descriptor, std::span<const std::byte> bytes) {
         if (written > 0) bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+/// Up to the end, which may come before or after `expected` bytes.
+std::optional<std::vector<std::byte>> readAll(int descriptor, std::size_t expected) {
+    std::vector<std::byte> bytes(expected + 1);  // so that the end shows at once
+    std::size_t size = 0;
+    while (true) {
+        if (size == bytes.size()) bytes.resize(size * 2);
+        const ssize_t got = ::read(descriptor, bytes.data() + size, bytes.size() - size);
+        if (got == 0) break;
+        if (got < 0 && errno != EINTR) return std::nullopt;
+        if (got > 0) size += static_cast<std::size_t>(got);
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISFIFO(mode)) return "a pipe";
+    return "not a regular file";
 }
 
 }  // namespace
@@ -71,6 +95,26 @@ bool Files::write(const std::string& name, std::span<const std::byte> bytes) con
         logWarning("cannot sync %s: %s", writableFolder.c_str(), std::strerror(errno));
     }
     return true;
+}
+
+std::optional<std::vector<std::byte>> readFile(const std::filesystem::path& path) {
+    // Without O_NONBLOCK a pipe would not even open until something writes to it.
+    const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.isOpen() && errno == ENOENT) return std::vector<std::byte>{};
+
+    struct stat status {};
+    const char* failure = nullptr;
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0) {
+        failure = std::strerror(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        failure = kindOf(status.st_mode);
+    } else if (auto bytes = readAll(file.get(), static_cast<std::size_t>(status.st_size))) {
+        return bytes;
+    } else {
+        failure = std::strerror(errno);
+    }
+    logWarningOnce("cannot read %s: %s", path.c_str(), failure);
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -1,10 +1,7 @@
 #include "storage/Settings.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <fstream>
 
 #include "core/Log.h"
 #include "storage/Files.h"
@@ -34,17 +31,20 @@ std::optional<Settings::Entry> parseLine(std::string_view line) {
 
 Settings::Settings(const Files& folder) : storage(folder) {
     const std::filesystem::path path = storage.writablePath(kFileName);
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);) {
+    const auto bytes = readFile(path);
+    unreadable = !bytes;
+    if (unreadable) return;
+
+    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
         if (const auto entry = parseLine(line)) {
             values[entry->first] = entry->second;
         } else if (!line.empty()) {
             logWarningOnce("skipped damaged lines of %s", path.c_str());
         }
     }
-    unreadable = !file.eof() && errno != ENOENT;
-    if (unreadable)
-        logWarning("cannot read %s, so no settings will be saved: %s", path.c_str(), std::strerror(errno));
 }
 
 std::optional<int> Settings::find(const std::string& key, int min, int max) const {

@@ -26,15 +26,20 @@ std::string noise(std::size_t length) {
     return bytes;
 }
 
-/// Every setting that the game reads on its way, each with the same value.
-std::string allSettingsAt(const std::string& value) {
+/// Every setting that the game reads on its way: the picture counts at `countValue`, the rest at `value`.
+std::string allSettingsAt(const std::string& value, const std::string& countValue) {
     std::string text;
-    for (const char* key :
-         {"isSavePhotodone_full", "isSavePhotodone2", "create_custom_color", "Color_Value_R62",
-          "Color_Touch_Value", "Next_Previous_count", "display_rate_popup"}) {
+    for (const char* key : {"isSavePhotodone_full", "isSavePhotodone2"})
+        text += key + "="s + countValue + "\n";
+    for (const char* key : {"create_custom_color", "Color_Value_R62", "Color_Touch_Value",
+                            "Next_Previous_count", "display_rate_popup"}) {
         text += key + "="s + value + "\n";
     }
     return text;
+}
+
+std::string allSettingsAt(const std::string& value) {
+    return allSettingsAt(value, value);
 }
 
 class BadSettings : public ::testing::TestWithParam<BadFile> {};
@@ -70,12 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"CutInAKey", "Color_Touch_Va"},
                       BadFile{"CutBeforeAValue", "Color_Touch_Value="},
                       BadFile{"NotNumbers", allSettingsAt("12x")}, BadFile{"Negative", allSettingsAt("-1")},
-                      BadFile{"LargestInteger", allSettingsAt("2147483647")},
+                      BadFile{"ExtremeIntegers", allSettingsAt("2147483647", "-2147483648")},
                       BadFile{"BeyondAnInteger", allSettingsAt("4294967308")},
-                      BadFile{
-                          "JustOutOfRange",
-                          "isSavePhotodone_full=100000\nisSavePhotodone2=100000\ncreate_custom_color=145\n"
-                          "Color_Value_R62=256\nColor_Touch_Value=145\nNext_Previous_count=13\n"}),
+                      BadFile{"JustOutOfRange",
+                              "isSavePhotodone_full=0\nisSavePhotodone2=0\ncreate_custom_color=145\n"
+                              "Color_Value_R62=256\nColor_Touch_Value=145\nNext_Previous_count=13\n"}),
     ::testing::PrintToStringParamName());
 
 std::vector<BadFile> badPictures() {
@@ -127,6 +131,19 @@ TEST_P(BadPicture, LeavesTheSameGapAsAMissingOneAndIsLoggedOnce) {
         game.data.write(first, bad.bytes);
         EXPECT_EQ(lookAtGallery(), withGap) << bad.name;
         EXPECT_THAT(game.warnings, ElementsAre(HasSubstr(first))) << bad.name;
+    }
+
+    // Were they read, the pipe would wait for a writer forever and the device give zeros without end.
+    const std::filesystem::path path = game.data.path() / first;
+    const std::vector<std::pair<const char*, std::function<void()>>> specialFiles{
+        {"pipe", [&] { game.data.makePipe(first); }},
+        {"link to a device", [&] { std::filesystem::create_symlink("/dev/zero", path); }}};
+    for (const auto& [name, make] : specialFiles) {
+        std::filesystem::remove(path);
+        make();
+        ASSERT_TRUE(returnsInAChild([&] { readPng(path); })) << name;
+        EXPECT_EQ(lookAtGallery(), withGap) << name;
+        EXPECT_THAT(game.warnings, ElementsAre(HasSubstr(first))) << name;
     }
 }
 

@@ -34,6 +34,14 @@ protected:
     static bool ticks(int slot) {
         return Game::shows(kTick) && (Game::where(kTick) - swatchSpot(slot) - Vec2{0, 2}).length() < 0.5;
     }
+
+    /// The swatch that shows at a slot's spot while the palette is at rest on its page.
+    static const Sprite& swatchOf(int slot) {
+        for (const Sprite* swatch : Game::sprites("color_Round.png")) {
+            if ((Game::centreOf(*swatch) - swatchSpot(slot)).length() <= 1) return *swatch;
+        }
+        throw std::runtime_error("no swatch shows at the spot of " + std::to_string(slot));
+    }
 };
 
 RUN_ON_BOTH_CANVASES(PaletteTest);
@@ -107,6 +115,8 @@ TEST_P(PaletteTest, AMixedColourIsKeptInTheFirstFreeSlotAndSelected) {
 
     EXPECT_EQ(replacements, 1);
     EXPECT_TRUE(ticks(61));
+    EXPECT_EQ(swatchOf(61).color(), kPureBlue);
+    EXPECT_EQ(swatchOf(61).opacity(), 255);
     EXPECT_EQ(pencilColour(), kPureBlue);
     EXPECT_EQ(Game::sprites("color_Add.png").at(0)->color(), kPureBlue);
     for (const auto& [key, value] : {std::pair{"Color_Value_R61", 0},

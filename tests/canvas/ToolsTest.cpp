@@ -89,6 +89,22 @@ TEST_P(ToolsTest, AStrokeLandsEightUnitsBelowTheFinger) {
     EXPECT_THAT(changedArea(bare, game.drawing()).value().centre(), IsNear(spot, 1));
 }
 
+TEST_P(ToolsTest, AQuickLineAtTheSmallestSizeHasNoGaps) {
+    open();
+    game.choose(kPencilTool);
+    slide(kPencilSlider, 730);
+    game.choose(kPencilTool);
+    // Two moves of 20 units, with a stamp about 7 units across.
+    game.drag({spot + Vec2{-20, 8}, spot + Vec2{0, 8}, spot + Vec2{20, 8}});
+
+    const Image drawn = game.drawing();
+    std::vector<double> gaps;
+    for (double x = -16; x <= 16; ++x) {
+        if (canvasPixel(drawn, spot + Vec2{x, 0}).rgb() != kLime.colour) gaps.push_back(x);
+    }
+    EXPECT_THAT(gaps, ::testing::IsEmpty());
+}
+
 TEST_P(ToolsTest, ScribblingAllOverCoversThePaperButNeitherTheLinesNorTheScreenAroundIt) {
     open();
     const Color3B outside = game.colourAt({180, 380});

@@ -61,6 +61,23 @@ TEST_F(Picking, TheBarGoesRoundTheHuesAndKeepsSaturationAndBrightness) {
     }
 }
 
+TEST_F(Picking, AFastMouseRepaintsTheFieldAtMostOnceAFrame) {
+    struct Drag {
+        const char* over;
+        Vec2 from, to;
+    };
+    for (const auto& [over, from, to] : {Drag{"field", kInField, kInField + Vec2{90, 70}},
+                                         Drag{"hue bar", kOnHueBar, kOnHueBar + Vec2{0, 150}}}) {
+        press(from);
+        screen();
+        const std::size_t before = Texture::uploadCount();
+        for (int move = 1; move <= 16; ++move) moveTo(lerp(from, to, move / 16.0));
+        screen();
+        EXPECT_LE(Texture::uploadCount() - before, 1U) << over;
+        release(to);
+    }
+}
+
 TEST_F(Picking, ItReportsEachStepOfTheFirstFingerOnly) {
     press(kInField);
     press(kOnHueBar, 1);

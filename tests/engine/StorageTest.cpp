@@ -51,17 +51,27 @@ TEST_F(Storage, DamagedLinesAreSkippedWithOneWarningAndTheGoodOnesKept) {
 }
 
 TEST_F(Storage, SettingsThatCannotBeReadAreLoggedOnceAndNeverReplaced) {
-    // Even for root, the first does not open and the second gives an I/O error.
     const std::filesystem::path file = data.path() / "settings.ini";
-    for (const auto& [target, error] : {std::pair{"settings.ini", ELOOP}, {"/proc/self/mem", EIO}}) {
-        std::filesystem::create_symlink(target, file);
+    const auto linkTo = [&](const char* target) {
+        return [=] { std::filesystem::create_symlink(target, file); };
+    };
+    // Even for root, the first does not open and the second gives an I/O error. Were they read, the third
+    // would give zeros without end and the last would wait for a writer forever.
+    const std::vector<std::pair<std::function<void()>, std::string>> cases{
+        {linkTo("settings.ini"), strerror(ELOOP)},
+        {linkTo("/proc/self/mem"), strerror(EIO)},
+        {linkTo("/dev/zero"), "a device"},
+        {[&] { data.makePipe("settings.ini"); }, "a pipe"}};
+    for (const auto& [make, reason] : cases) {
+        make();
+        const std::filesystem::file_type type = std::filesystem::symlink_status(file).type();
+        ASSERT_TRUE(returnsInAChild([] { const Settings unread(files()); })) << reason;
         startEmpty();
         EXPECT_FALSE(settings().store("page", 2));
         EXPECT_FALSE(settings().store("day", 1));
         EXPECT_EQ(settings().find("page", 1, 12), 2);
-        EXPECT_TRUE(is_symlink(file));
-        EXPECT_THAT(std::exchange(warnings, {}),
-                    ElementsAre(AllOf(HasSubstr(file), HasSubstr(strerror(error)))));
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), type);
+        EXPECT_THAT(std::exchange(warnings, {}), ElementsAre(AllOf(HasSubstr(file), HasSubstr(reason))));
         std::filesystem::remove(file);
     }
 }

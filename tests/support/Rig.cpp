@@ -1,9 +1,15 @@
 #include "support/Rig.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <storage/Settings.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <csignal>
 #include <limits>
 
 namespace engine {
@@ -32,6 +38,7 @@ namespace vantoria::testing {
 namespace {
 
 constexpr Vec2 kFrameSize{1024, 768};
+constexpr int kChildPatienceMs = 5000;
 
 struct EmptyApplication final : Application {
     SurfaceAttributes surfaceAttributes() const override { return {8, 8, 8, 8, 24, 8}; }
@@ -171,6 +178,27 @@ Image flatImage(PixelSize size, Color4B colour) {
         for (int x = 0; x < size.width; ++x) image.set(x, y, colour);
     }
     return image;
+}
+
+bool returnsInAChild(const std::function<void()>& call) {
+    std::array<int, 2> ends{};
+    if (::pipe2(ends.data(), O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        call();
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+
+    // The child's end of the pipe closes when it exits, however it does.
+    pollfd end{.fd = ends[0], .events = POLLIN, .revents = 0};
+    const bool ended = child > 0 && ::poll(&end, 1, kChildPatienceMs) == 1;
+    ::close(ends[0]);
+    if (child < 0) return false;
+    if (!ended) ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace vantoria::testing

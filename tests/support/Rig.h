@@ -106,4 +106,8 @@ private:
 
 Image flatImage(PixelSize size, Color4B colour);
 
+/// Runs `call` in a child process, so that a call that hangs or eats memory harms neither the test nor its
+/// program. False unless it returns, within far longer than a busy machine needs.
+bool returnsInAChild(const std::function<void()>& call);
+
 }  // namespace vantoria::testing

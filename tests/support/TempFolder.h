@@ -2,6 +2,7 @@
 #pragma once
 
 #include <core/Ref.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,11 @@ public:
 
     void write(const std::string& name, std::string_view bytes) const {
         std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+
+    /// A named pipe, which nobody writes to.
+    void makePipe(const std::string& name) const {
+        if (::mkfifo((folder / name).c_str(), 0600) != 0) throw std::runtime_error("cannot make " + name);
     }
 
     std::string read(const std::string& name) const {

@@ -54,6 +54,7 @@ bool ColouringStage::dismissPopup() {
         Close_ColorPicker_popup();
         return true;
     }
+    // Escape answers every question No, this one too, rather than leave the picture unsaved behind it.
     for (Popup* popup : {&*clearPopup, &*restartPopup, &*colourResetPopup}) {
         if (!popup->isOpen()) continue;
         popup->close();

@@ -159,6 +159,7 @@ void ItemStage::touchMoved(const Touch& touch) {
 }
 
 void ItemStage::letGo(const Touches& lifted) {
+    // Both kinds: an item left held would leap to the next finger, wherever it lands.
     stickers.letGo();
     labels.letGo();
     endGesture(lifted);

@@ -107,6 +107,7 @@ void PagedPanel::NextPrevious() {
 }
 
 std::optional<int> PagedPanel::tryChoose(Vec2 point) {
+    // A thumbnail scrolled out of sight is not there to be tapped.
     if (!isReady() || point.x < leftmostTouch || !scrollView.windowContains(point)) return std::nullopt;
     int number = 1;
     for (Button* thumbnail : thumbnails) {

@@ -59,6 +59,7 @@ std::optional<CCSpriteFloodFill::Pixel> CCSpriteFloodFill::pixelUnder(Vec2 point
 
     const auto p = toLocal(point);
     if (!p || p->x < left || p->x > right || p->y < bottom || p->y > top) return std::nullopt;
+    // A tap on the lower edge is on the bottom row, not the top one.
     return Pixel{
         .column = whole(whole(p->x - left) / scale().x),
         .row = p->y > bottom ? whole(whole(top - p->y) / scale().y) : mutableTexture->size().height - 1};

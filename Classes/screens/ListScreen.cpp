@@ -61,6 +61,7 @@ bool ListScreen::touchCornerButtons(Vec2 point) {
 }
 
 std::optional<int> ListScreen::choiceAt(Vec2 point) const {
+    // The list goes on under the title and below its frame, where nobody can see it.
     if (!scrollView.windowContains(point)) return std::nullopt;
     int choice = 1;
     for (const Sprite* hitArea : hitAreas) {

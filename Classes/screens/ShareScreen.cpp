@@ -49,18 +49,17 @@ void ShareScreen::init() {
     startInput();
 }
 
+template <auto Leave>
+void ShareScreen::leaveBy() {
+    beginLeaving();
+    leaveAfter<Leave>(*this, kLeaveDelay);
+}
+
 void ShareScreen::onTouchBegan(Vec2 point) {
-    if (moreGamesButton.tryPress(point)) {
-        openMoreGames();
-    } else if (!leaving && homeButton.tryPress(point)) {
-        beginLeaving();
-        leaveAfter<&ShareScreen::Replace_Scene>(*this, kLeaveDelay);
-    } else if (!leaving && categoryButton.tryPress(point)) {
-        beginLeaving();
-        leaveAfter<&ShareScreen::Category_Navigate>(*this, kLeaveDelay);
-    } else if (shareButton.tryPress(point)) {
-        scheduleOnce<&ShareScreen::Call_Method>(*this, 0.2);
-    }
+    if (moreGamesButton.takeTap(point, openMoreGames)) return;
+    if (homeButton.takeTap(point, [this] { leaveBy<&ShareScreen::Replace_Scene>(); })) return;
+    if (categoryButton.takeTap(point, [this] { leaveBy<&ShareScreen::Category_Navigate>(); })) return;
+    shareButton.takeTap(point, [this] { scheduleOnce<&ShareScreen::Call_Method>(*this, 0.2); });
 }
 
 void ShareScreen::onBackKey() {
@@ -76,6 +75,9 @@ void ShareScreen::onProgramEnd() {
 
 void ShareScreen::beginLeaving() {
     leaving = true;
+    // The buttons that lead away are not ready any more.
+    homeButton.setEnabled(false);
+    categoryButton.setEnabled(false);
     Save_RT();
     scheduleOnce<&ShareScreen::this_Position>(*this, 0.01);
 }

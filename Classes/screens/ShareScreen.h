@@ -15,6 +15,9 @@ private:
     void onBackKey() override;
     void onProgramEnd() override;
 
+    /// By the home or the category button.
+    template <auto Leave>
+    void leaveBy();
     void beginLeaving();
     void Save_RT();
     void this_Position();

@@ -102,6 +102,7 @@ Flow Canvas::touchStageIcons(Vec2 point) {
         goBack();
     } else if (doneIcon.tryPress(point)) {
         inputLock.hold(kStageLock);
+        saveIsDue = stage != style.firstStage;
         scheduleOnce<&Canvas::After_Done_Screen>(*this, 0.3);
         return Flow::Stop;
     }
@@ -140,10 +141,23 @@ Ref<RenderTexture> Canvas::snapshot() {
     return picture;
 }
 
-void Canvas::save(RenderTexture& picture, const std::string& fileName) {
-    picture.saveToFile(fileName, [this, alive = weak_from_this()](bool written) {
-        if (written && !alive.expired()) onSaved();
+void Canvas::save(const Ref<RenderTexture>& picture, const std::string& fileName) {
+    saveIsDue = false;
+    savedPicture = picture;
+    savedFile = fileName;
+    picture->saveToFile(fileName, [this, alive = weak_from_this()](bool written) {
+        if (alive.expired()) return;
+        if (written) {
+            onSaved();
+        } else {
+            savedPicture = nullptr;
+        }
     });
+}
+
+void Canvas::onProgramEnd() {
+    if (saveIsDue) Save_Render_Texture();
+    if (savedPicture) ShareScreen::endBeforeShowing(savedFile, savedPicture);
 }
 
 void Canvas::ShareScreenReplace() {

@@ -36,7 +36,7 @@ protected:
     Ref<RenderTexture> snapshot();
 
     /// If the file cannot be written, the canvas simply stays, and done can be tapped again.
-    void save(RenderTexture& picture, const std::string& fileName);
+    void save(const Ref<RenderTexture>& picture, const std::string& fileName);
     void ShareScreenReplace();
 
     const CanvasStyle& style;
@@ -54,6 +54,9 @@ private:
     void onTouchesCancelled(const Touches& touches);
     void onBackKey() override;
 
+    /// The done tap that saves is a promise, which an end of the program keeps.
+    void onProgramEnd() override;
+
     Flow touchStageIcons(Vec2 point);
     void goBack();
     void After_Done_Screen();
@@ -64,6 +67,13 @@ private:
     bool isPopupOpen() const { return isColouring() ? colouring->isPopupOpen() : items.isPopupOpen(); }
 
     Stage stage;
+
+    /// From the done tap that saves until the picture is taken.
+    bool saveIsDue = false;
+
+    /// The picture on its way to the share screen, and its file.
+    Ref<RenderTexture> savedPicture;
+    std::string savedFile;
 
     /// Touches that began on a popup. They leave the picture alone even after the popup has gone.
     std::set<TouchId> popupTouches;

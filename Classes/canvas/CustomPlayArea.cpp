@@ -90,7 +90,7 @@ void CustomPlayArea::Manage_() {
 }
 
 void CustomPlayArea::Save_Render_Texture() {
-    save(*snapshot(), kOwnPageFile);
+    save(snapshot(), kOwnPageFile);
 }
 
 void CustomPlayArea::onSaved() {

@@ -48,18 +48,17 @@ void Gallery::dismiss() {
 }
 
 void Gallery::touch(Vec2 point) {
-    if (touchShareIcons(point) || !closeButton.isHit(point)) return;
-    closeButton.press();
-    dismiss();
+    if (!touchShareIcons(point)) closeButton.takeTap(point, [this] { dismiss(); });
 }
 
 bool Gallery::touchShareIcons(Vec2 point) {
     if (!scrollView.windowContains(point)) return false;
     for (auto& [number, entry] : entries) {
-        if (!entry.shareIcon || !(*entry.shareIcon)->tryPress(point)) continue;
-        numberToShare = number;
-        scheduleOnce<&Gallery::Call_Method>(*this, 0.2);
-        return true;
+        const auto share = [&] {
+            numberToShare = number;
+            scheduleOnce<&Gallery::Call_Method>(*this, 0.2);
+        };
+        if (entry.shareIcon && (*entry.shareIcon)->takeTap(point, share)) return true;
     }
     return false;
 }

@@ -86,16 +86,16 @@ void HomeScreen::animateTitleAndButtons() {
         sequence(delay(2.3), pulse(plainScale(), 0.9, 0.5), hop(50), pulse(plainScale(), 1.1, 0.5)));
 
     slideIn(galleryButton, kFromLeft, 0.3);
-    galleryButton.runForever(sequence(delay(2.8), spinHop(-360)));
+    galleryButton.runIdleLoop(sequence(delay(2.8), spinHop(-360)));
 
     slideIn(playButton, kFromBelow, 0.3);
-    playButton.runForever(sequence(delay(2.5), spinHop(360)));
+    playButton.runIdleLoop(sequence(delay(2.5), spinHop(360)));
 
     slideIn(musicButton, kFromLeft, 0.6);
-    musicButton.runForever(sequence(delay(2.8), spinHop(-360), wobble(squeezedScale())));
+    musicButton.runIdleLoop(sequence(delay(2.8), spinHop(-360), wobble(squeezedScale())));
 
     slideIn(moreGamesButton, kFromAbove, 1.3);
-    moreGamesButton.runForever(sequence(delay(3.5), spinHop(360), pulse(squeezedScale(), 0.9, 0.5)));
+    moreGamesButton.runIdleLoop(sequence(delay(3.5), spinHop(360), pulse(squeezedScale(), 0.9, 0.5)));
 }
 
 void HomeScreen::addDecorations() {
@@ -110,25 +110,13 @@ void HomeScreen::addDecorations() {
 
 void HomeScreen::onTouchBegan(Vec2 point) {
     if (inputLock.held()) return;
+    if (workPopup.isOpen()) return workPopup.touch(point);
 
-    if (workPopup.isOpen()) {
-        workPopup.touch(point);
-    } else if (playButton.isHit(point)) {
-        playButton.press();
-        leaveAfter<&HomeScreen::Replace_Scene>(*this, 0.5);
-    } else if (musicButton.isHit(point)) {
-        if (!musicButton.isLoopingAt(point)) return;
-        musicButton.press();
-        setMusic(!globals.isBG_Sound);
-    } else if (titleBoard.boundingBoxContains(point)) {
-        tickleTitle();
-    } else if (moreGamesButton.isLoopingAt(point)) {
-        moreGamesButton.press();
-        openMoreGames();
-    } else if (galleryButton.isHit(point)) {
-        galleryButton.press();
-        workPopup.open();
-    }
+    if (playButton.takeTap(point, [this] { leaveAfter<&HomeScreen::Replace_Scene>(*this, 0.5); })) return;
+    if (musicButton.takeTap(point, [this] { setMusic(!globals.isBG_Sound); })) return;
+    if (titleBoard.boundingBoxContains(point)) return tickleTitle();
+    if (moreGamesButton.takeTap(point, openMoreGames)) return;
+    galleryButton.takeTap(point, [this] { workPopup.open(); });
 }
 
 void HomeScreen::onBackKey() {

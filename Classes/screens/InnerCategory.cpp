@@ -45,7 +45,8 @@ Gallery& InnerCategory::MyWorkPopup() {
 void InnerCategory::init() {
     inputLock.hold(1);
     slideIn(galleryButton, kFromLeft, 0.3);
-    galleryButton.runForever(sequence(delay(2.8), spinHop(-360)));
+    galleryButton.answerWhileMoving();
+    galleryButton.runIdleLoop(sequence(delay(2.8), spinHop(-360)));
     start();
 }
 
@@ -59,10 +60,7 @@ void InnerCategory::onTouchBegan(Vec2 point) {
 }
 
 void InnerCategory::touchScreen(Vec2 point) {
-    if (!touchCornerButtons(point) && galleryButton.isHit(point)) {
-        galleryButton.press();
-        workPopup.open();
-    }
+    if (touchCornerButtons(point) || galleryButton.takeTap(point, [this] { workPopup.open(); })) return;
     if (const auto picture = choiceAt(point)) {
         playTapSound();
         globals.WhichInnerCategorySelect = *picture;

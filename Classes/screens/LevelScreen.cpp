@@ -40,7 +40,7 @@ void LevelScreen::init() {
 }
 
 void LevelScreen::onTouchBegan(Vec2 point) {
-    touchCornerButtons(point);
+    if (touchCornerButtons(point)) return;
     if (const auto category = choiceAt(point)) {
         categoryTile.at(*category)->press();
         globals.WhichPictureSelected = *category;

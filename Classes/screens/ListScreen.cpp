@@ -21,10 +21,11 @@ ListScreen::ListScreen(const Look& listLook)
 void ListScreen::start() {
     const Vec2 outwards{look.cornerShift, 0};
     slideIn(backButton, kFromLeft + outwards, 0.1);
-    backButton.runForever(sequence(delay(2.5), spinHop(360)));
+    backButton.answerWhileMoving();
+    backButton.runIdleLoop(sequence(delay(2.5), spinHop(360)));
 
     slideIn(moreGamesButton, kFromRight - outwards, 0.2);
-    moreGamesButton.runForever(sequence(delay(2.8), spinHop(-360), wobble(moreGamesButton.restScale())));
+    moreGamesButton.runIdleLoop(sequence(delay(2.8), spinHop(-360), wobble(moreGamesButton.restScale())));
 
     slideIn(titleSprite, kFromAbove, 0.5);
 
@@ -48,16 +49,8 @@ void ListScreen::addChoice(Vec2 at) {
 }
 
 bool ListScreen::touchCornerButtons(Vec2 point) {
-    if (backButton.isHit(point)) {
-        backButton.press();
-        leaveAfter<&ListScreen::NavigateToHome>(*this, 0.5);
-    } else if (moreGamesButton.isLoopingAt(point)) {
-        moreGamesButton.press();
-        openMoreGames();
-    } else {
-        return false;
-    }
-    return true;
+    return backButton.takeTap(point, [this] { leaveAfter<&ListScreen::NavigateToHome>(*this, 0.5); }) ||
+           moreGamesButton.takeTap(point, openMoreGames);
 }
 
 std::optional<int> ListScreen::choiceAt(Vec2 point) const {

@@ -17,11 +17,21 @@ namespace {
 constexpr Vec2 kCopyCorner{188, 192};
 constexpr double kLeaveDelay = 0.8;
 
-Sprite* addPicture(Node& screen, const std::string& file) {
-    const Ref<Sprite> picture = loadSavedPicture(file);
+Sprite* addPicture(Node& screen, Ref<Sprite> picture) {
     if (!picture) return nullptr;
     picture->setScale(meanScale(0.97));
-    return &addAt(screen, picture, {527, 454});
+    return &addAt(screen, std::move(picture), {527, 454});
+}
+
+/// Into the home gallery, as `screen` shows it.
+void copyIntoGallery(Sprite* picture, Node& screen) {
+    if (picture) photograph(*picture, screen, kCopyCorner)->saveToFile(claimGalleryFile());
+}
+
+/// What the end of the program does to a picture that the share screen shows.
+void endOn(Node& screen, const std::string& pictureFile, Sprite* picture) {
+    // A category's picture is safe in its own gallery, but the next own page overwrites this one.
+    if (pictureFile == kOwnPageFile) copyIntoGallery(picture, screen);
 }
 
 }  // namespace
@@ -29,7 +39,7 @@ Sprite* addPicture(Node& screen, const std::string& file) {
 ShareScreen::ShareScreen()
     : MenuScreen(kCalmBackground),
       pictureFile(latestFile()),
-      savedPicture(addPicture(*this, pictureFile)),
+      savedPicture(addPicture(*this, loadSavedPicture(pictureFile))),
       shareButton(addButton(*this, "btn_share_icon.png", {735, 144}, kSqueezed)),
       moreGamesButton(addButton(*this, "more_games_Btn.png", {597, 144}, kSqueezed)),
       homeButton(addButton(*this, "home_Btn.png", {300, 144}, kSqueezed)),
@@ -49,18 +59,17 @@ void ShareScreen::init() {
     startInput();
 }
 
+template <auto Leave>
+void ShareScreen::leaveBy() {
+    beginLeaving();
+    leaveAfter<Leave>(*this, kLeaveDelay);
+}
+
 void ShareScreen::onTouchBegan(Vec2 point) {
-    if (moreGamesButton.tryPress(point)) {
-        openMoreGames();
-    } else if (!leaving && homeButton.tryPress(point)) {
-        beginLeaving();
-        leaveAfter<&ShareScreen::Replace_Scene>(*this, kLeaveDelay);
-    } else if (!leaving && categoryButton.tryPress(point)) {
-        beginLeaving();
-        leaveAfter<&ShareScreen::Category_Navigate>(*this, kLeaveDelay);
-    } else if (shareButton.tryPress(point)) {
-        scheduleOnce<&ShareScreen::Call_Method>(*this, 0.2);
-    }
+    if (moreGamesButton.takeTap(point, openMoreGames)) return;
+    if (homeButton.takeTap(point, [this] { leaveBy<&ShareScreen::Replace_Scene>(); })) return;
+    if (categoryButton.takeTap(point, [this] { leaveBy<&ShareScreen::Category_Navigate>(); })) return;
+    shareButton.takeTap(point, [this] { scheduleOnce<&ShareScreen::Call_Method>(*this, 0.2); });
 }
 
 void ShareScreen::onBackKey() {
@@ -70,18 +79,25 @@ void ShareScreen::onBackKey() {
 }
 
 void ShareScreen::onProgramEnd() {
-    // A category's picture is safe in its own gallery, but the next own page overwrites this one.
-    if (!leaving && pictureFile == kOwnPageFile) Save_RT();
+    if (!leaving) endOn(*this, pictureFile, savedPicture);
+}
+
+void ShareScreen::endBeforeShowing(const std::string& pictureFile, Ref<Sprite> picture) {
+    const auto screen = std::make_shared<Node>();  // where the share screen would stand
+    endOn(*screen, pictureFile, addPicture(*screen, std::move(picture)));
 }
 
 void ShareScreen::beginLeaving() {
     leaving = true;
+    // The buttons that lead away are not ready any more.
+    homeButton.setEnabled(false);
+    categoryButton.setEnabled(false);
     Save_RT();
     scheduleOnce<&ShareScreen::this_Position>(*this, 0.01);
 }
 
 void ShareScreen::Save_RT() {
-    if (savedPicture) photograph(*savedPicture, *this, kCopyCorner)->saveToFile(claimGalleryFile());
+    copyIntoGallery(savedPicture, *this);
 }
 
 void ShareScreen::this_Position() {

@@ -10,11 +10,18 @@ public:
     ShareScreen();
     void init();
 
+    /// Does to a picture that is saved for the share screen, but not shown yet, what the end of the program
+    /// would do to it there.
+    static void endBeforeShowing(const std::string& pictureFile, Ref<Sprite> picture);
+
 private:
     void onTouchBegan(Vec2 point) override;
     void onBackKey() override;
     void onProgramEnd() override;
 
+    /// By the home or the category button.
+    template <auto Leave>
+    void leaveBy();
     void beginLeaving();
     void Save_RT();
     void this_Position();

@@ -17,9 +17,24 @@ void Button::press() {
     run(sequence(scaleTo(0.2, scaleOf(look.pressed)), scaleTo(0.2, restScale())));
 }
 
+bool Button::isReady() const {
+    return isEnabled() && (answersWhileMoving || runningActionCount() == (hasIdleLoop ? 1 : 0));
+}
+
+void Button::runIdleLoop(Action loop) {
+    hasIdleLoop = true;
+    runForever(std::move(loop));
+}
+
 bool Button::tryPress(Vec2 point) {
-    if (!isReadyAt(point)) return false;
+    if (!isHit(point) || !isReady()) return false;
     press();
+    return true;
+}
+
+bool Button::takeTap(Vec2 point, const std::function<void()>& act) {
+    if (!isHit(point)) return false;
+    if (tryPress(point)) act();
     return true;
 }
 

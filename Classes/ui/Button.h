@@ -1,4 +1,5 @@
-// A picture that answers a tap with a pop and a bounce. Who may tap it, and when, is its owner's business.
+// A picture that answers a tap with a pop and a bounce, when it is at rest. Who may tap it is its owner's
+// business.
 #pragma once
 
 #include "ui/Layout.h"
@@ -24,11 +25,11 @@ public:
 
     bool isHit(Vec2 point) const { return boundingBoxContains(point); }
 
-    /// Hit, and neither dimmed nor moving.
-    bool isReadyAt(Vec2 point) const { return isHit(point) && isEnabled() && isIdle(); }
+    /// Starts the loop that the button runs for ever once it has arrived.
+    void runIdleLoop(Action loop);
 
-    /// Hit, and running nothing but its endless idle loop.
-    bool isLoopingAt(Vec2 point) const { return isHit(point) && runningActionCount() == 1; }
+    /// For a button that answers even while it slides in or bounces.
+    void answerWhileMoving() { answersWhileMoving = true; }
 
     /// A button that is not enabled is dimmed.
     bool isEnabled() const { return opacity() == 255; }
@@ -36,13 +37,22 @@ public:
 
     void press();
 
-    /// Presses the button if it is ready at the point.
+    /// Presses the button if it is hit and ready.
     bool tryPress(Vec2 point);
 
+    /// Whether a tap on the point is the button's, which it is wherever it lands on it. The button presses
+    /// and acts only if it is ready: a tap on a button that is not ready is lost, and nothing behind gets it.
+    bool takeTap(Vec2 point, const std::function<void()>& act);
+
 private:
+    /// Neither dimmed nor moving. An endless idle loop is the button's rest, not a movement.
+    bool isReady() const;
+
     Vec2 scaleOf(double factor) const { return look.squeezed ? squeezedScale(factor) : plainScale(factor); }
 
     ButtonLook look;
+    bool hasIdleLoop = false;
+    bool answersWhileMoving = false;
 };
 
 Button& addButton(Node& parent, const std::string& asset, Vec2 at, ButtonLook look = {}, int z = 0);

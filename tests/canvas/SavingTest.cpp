@@ -157,6 +157,46 @@ TEST_P(SavingTest, AFailedSaveStaysOnTheCanvasWithTheWorkIntactUntilDoneSucceeds
     EXPECT_EQ(game.colourAt(onShareScreen(spot)), kBlue.colour);
 }
 
+TEST_P(SavingTest, TheDoneThatSavesIsKeptByAnEndAtAnyMomentAndAnOwnPageGetsItsOneGalleryCopy) {
+    const auto endAfterDone = [this](double seconds) {
+        game.data.write("settings.ini", "");
+        for (const std::string& file : {firstFile(), std::string{"Image_Save_1.png"}}) {
+            std::filesystem::remove(game.data.path() / file);
+        }
+        open();
+        fillAndDraw();
+        goToLastStage();
+        game.tap(kDoneIcon);
+        game.wait(seconds);
+        const bool saved = game.data.has(firstFile());
+        game.quit();
+        return saved;
+    };
+    const auto picture = [this](const std::string& file) {
+        return game.data.has(file) ? std::optional{game.readPicture(file)} : std::nullopt;
+    };
+    const char* count = isOwnPage() ? "isSavePhotodone_full" : "isSavePhotodone2";
+    // The save is made 0.3 s after the tap and written in the frame after.
+    constexpr double kSaving = 0.3 - kFrame;
+
+    // By way of the share screen, which takes an own page's copy when the game ends there.
+    ASSERT_TRUE(endAfterDone(isOwnPage() ? 1 : 1.5));
+    const auto saved = picture(firstFile());
+    const auto copy = picture("Image_Save_1.png");
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(copy.has_value(), isOwnPage());
+    EXPECT_EQ(game.stored(count), 1);
+
+    for (const double seconds : {0.1, kSaving, kSaving + 2 * kFrame}) {
+        SCOPED_TRACE(format("ended %g s after the tap", seconds));
+        EXPECT_EQ(endAfterDone(seconds), seconds > kSaving);
+        EXPECT_EQ(picture(firstFile()), saved);
+        EXPECT_EQ(picture("Image_Save_1.png"), copy);
+        EXPECT_FALSE(game.data.has("Image_Save_2.png"));
+        EXPECT_EQ(game.stored(count), 1);
+    }
+}
+
 using PictureSavingTest = CanvasTest;
 
 TEST_F(PictureSavingTest, ThePatternLiesBehindThePictureAndOutlastsAReturnToColouring) {

@@ -3,6 +3,8 @@
 #include <scene/Label.h>
 #include <storage/Settings.h>
 
+#include <csignal>
+
 #include "RealGame.h"
 
 namespace vantoria::testing {
@@ -218,6 +220,37 @@ TEST_F(Playing, ClosingTheWindowFinishesAPendingSave) {
     });
     expectCleanEnd();
     EXPECT_TRUE(readPng(data / "Image_Save_1.png"));
+}
+
+TEST_F(Playing, AnEndRightAfterTheDoneThatSavesStillSavesTheOwnPageAndItsGalleryCopy) {
+    constexpr Color3B kLime{214, 221, 30};  // the pencil's colour on a fresh install
+    const std::map<std::string, std::function<void()>> ways{
+        {"SIGTERM", [&] { game->signal(SIGTERM); }},
+        {"close button", [&] { display.closeWindow(); }},
+    };
+    for (const auto& [name, end] : ways) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(data);
+        start();
+        tap(playButton, seeing(firstCategory));
+        openOwnPage();
+        repeat(gesture::tap(kFirstPage), seeing(Sight{"done_icon.png", kDoneIcon, kNarrowed}));
+        repeat(gesture::tap(kDoneIcon), textButton, seeing(pencilTool));
+        // A stroke that shows is also a sign that the canvas hears taps again.
+        repeat(gesture::drag(kStrokeStart, kStrokeEnd), seeing(kLime, kOnStroke));
+
+        game->whileStopped([&] {
+            display.perform(gesture::tap(kDoneIcon));
+            end();
+        });
+        expectCleanEnd();
+        const std::optional<Image> page = readPng(data / "SavePhoto__2.png");
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(std::ranges::any_of(
+            pointsOf(kOnStroke), [&](Vec2 point) { return canvasPixel(*page, point).rgb() == kLime; }));
+        EXPECT_TRUE(readPng(data / "Image_Save_1.png"));
+        EXPECT_EQ(stored("isSavePhotodone_full"), 1);
+    }
 }
 
 TEST_F(Playing, AnUnansweredRatePromptHoldsUpNeitherTheGameNorItsEnd) {

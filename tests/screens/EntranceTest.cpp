@@ -87,6 +87,44 @@ TEST_F(Entrances, EachButtonAnswersFromItsOwnMoment) {
     }
 }
 
+TEST_F(Entrances, AButtonThatIsNotReadyKeepsItsTapFromWhatLiesBehindIt) {
+    // Nothing lies behind these buttons where they stand, so each is moved onto something that answers.
+    struct Row {
+        SceneMaker screen;
+        const char* asset;
+        double seconds;
+        bool bouncing;  ///< Else still on its way in.
+        const char* behind;
+    };
+    const std::vector<Row> rows{
+        {kHome, kMusicOn, 2.55, false, kGalleryButton},
+        {kHome, kMoreGames, 3, false, kGalleryButton},
+        {kHome, kMoreGames, 3.4, true, kGalleryButton},
+        {kCategories, kMoreGames, 1, false, "catagory_2.png"},
+        {kCategories, kMoreGames, 2.3, true, "catagory_3.png"},
+        {kGrid, kMoreGames, 1.5, false, kGalleryButton},
+        {kGrid, kMoreGames, 2.3, true, "InnerItemSelect_5_2.png"},
+        {kShare, kCategoryButton, 1.3, false, kShareButton},
+        {kShare, kMoreGames, 1.3, true, kHomeButton},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(format("%s at %g s, over %s", row.asset, row.seconds, row.behind));
+        jumpTo(row.screen);
+        game.wait(row.seconds);
+        Sprite& button = *game.sprites(row.asset).at(0);
+        if (row.bouncing) game.choose(row.asset, 0.1);
+        const std::size_t sounds = game.audio.effects.size();
+        const std::size_t hostCalls = game.hostCalls.size();
+
+        const Vec2 spot = game.where(row.behind);
+        button.setPosition(button.parent()->toLocal(spot).value());
+        ASSERT_TRUE(game.sprites(row.behind).at(0)->boundingBoxContains(spot));
+        game.choose(spot, 0.3);
+        EXPECT_EQ(game.audio.effects.size(), sounds);
+        EXPECT_EQ(game.hostCalls.size(), hostCalls);
+    }
+}
+
 TEST_F(Entrances, OnTheGridTheBackKeyWaitsForTheLockToo) {
     jumpTo(kGrid);
     const auto left = [] {

@@ -103,13 +103,12 @@ TEST(ScanlineFill, PaintsWhatABreadthFirstFillPaintsInEveryRegionOfRealPicturesA
         {"pixels that touch at corners only",
          lineArt({width, height}, [](int x, int y) { return (x + y) % 3 != 0; })},
         {"staircases", lineArt({width, height}, [](int x, int y) { return (x + y) % 4 > 1; })},
-        {"a frame that touches every edge", lineArt({width, height},
-                                                    [&](int x, int y) {
-                                                        const bool across = y == 2 || y == height - 3;
-                                                        const bool down = x == 2 || x == width - 3;
-                                                        return (across && x >= 2 && x <= width - 3) ||
-                                                               (down && y >= 2 && y <= height - 3);
-                                                    })},
+        {"a frame that touches every edge",
+         lineArt({width, height},
+                 [&](int x, int y) {
+                     const bool within = x >= 2 && y >= 2 && x <= width - 3 && y <= height - 3;
+                     return within && (x == 2 || y == 2 || x == width - 3 || y == height - 3);
+                 })},
         {"a cross",
          lineArt({width, height}, [&](int x, int y) { return x == width / 2 || y == height / 2; })},
         {"one column", flatImage({1, height}, kPaper)},

@@ -8,9 +8,15 @@
 #include <stdexcept>
 
 #include "Measure.h"
+#include "painting/Pictures.h"
 
 namespace vantoria::bench {
 namespace {
+
+Comparison& operator+=(Comparison& sum, Comparison more) {
+    sum = {sum.ours + more.ours, sum.yardstick + more.yardstick};
+    return sum;
+}
 
 /// A picture twice, once for each fill, with a seed in each of its regions.
 class Contest {
@@ -35,10 +41,16 @@ public:
                 for (const cv::Point seed : seeds) fill.floodFillTexture(seed.x, seed.y, colour);
             });
         };
+        // Its fastest form: one mask, with the border it asks for, cleared once a sweep so that no call
+        // makes and clears one of its own. The regions of a sweep do not meet, so the marks of one never
+        // stop another. A fixed range of 0 matches the seed's colour exactly, as ours does.
         const auto theirs = [&] {
             const cv::Scalar colour(std::bit_cast<std::int32_t>(withAlpha(colourOfRound(++theirRound))));
             return millisecondsOf([&] {
-                for (const cv::Point seed : seeds) cv::floodFill(theirPixels, seed, colour);
+                mask.setTo(0);
+                for (const cv::Point seed : seeds)
+                    cv::floodFill(theirPixels, mask, seed, colour, nullptr, {}, {},
+                                  4 | cv::FLOODFILL_FIXED_RANGE);
             });
         };
         const Comparison result = inTurns(rounds, ours, theirs);
@@ -59,22 +71,28 @@ private:
     Image image;
     ScanlineFill fill;
     cv::Mat theirPixels;
+    cv::Mat mask = cv::Mat(image.size.height + 2, image.size.width + 2, CV_8UC1);
     std::vector<cv::Point> seeds;
 };
 
 void run() {
     constexpr PixelSize kPage{666, 509};
     report("fill of a blank page / OpenCV", Contest({kPage, PixelBytes(kPage.area() * 4, 255)}).run(301),
-           "ms", 0.75);
+           "ms", 0.4);
 
     Comparison sum{0, 0};
     for (const auto& asset : std::filesystem::directory_iterator(VANTORIA_ASSETS_DIR)) {
         const std::string name = asset.path().filename();
         if (!name.starts_with("InnerItemSelect_") && !name.starts_with("PA_lineusepattern_")) continue;
-        const Comparison result = Contest(readPng(asset.path()).value()).run(21);
-        sum = {sum.ours + result.ours, sum.yardstick + result.yardstick};
+        sum += Contest(readPng(asset.path()).value()).run(21);
     }
-    report("fill of every region of every picture / OpenCV", sum, "ms", 1);
+    report("fill of every region of every picture / OpenCV", sum, "ms", 0.4);
+
+    // A run for every pixel, which is where a fill's cost per run shows.
+    Comparison thin{0, 0};
+    for (const Image& picture : {testing::comb(kPage), testing::meander(kPage), testing::stripes(kPage)})
+        thin += Contest(picture).run(51);
+    report("fill of shapes one pixel wide and upright / OpenCV", thin, "ms", 1);
 }
 
 }  // namespace

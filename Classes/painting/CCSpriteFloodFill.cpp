@@ -32,7 +32,7 @@ void CCSpriteFloodFill::spriteWithImage(Image image) {
     const bool adopted =
         mutableTexture->initWithData(std::move(image.bytes), PixelFormat::RGBA8888, image.size);
     setTexture(mutableTexture);
-    if (adopted && image.size.width <= maskSize.width && image.size.height <= maskSize.height) {
+    if (adopted && image.size.width <= largest.width && image.size.height <= largest.height) {
         fill.emplace(mutableTexture->pixels(), image.size);
     } else {
         logWarning("cannot fill a picture of %d x %d pixels", image.size.width, image.size.height);

@@ -13,7 +13,7 @@ class CCSpriteFloodFill : public Sprite {
 public:
     CCSpriteFloodFill() : CCSpriteFloodFill({460, 460}) {}
 
-    /// Takes over the image's pixels as they are. An image that is empty or larger than the mask is
+    /// Takes over the image's pixels as they are. An image that is empty or larger than the twin takes is
     /// logged, and nothing of it can be filled.
     void spriteWithImage(Image image);
 
@@ -21,7 +21,7 @@ public:
     void fillFromPoint(Vec2 point, Color4B colour);
 
 protected:
-    explicit CCSpriteFloodFill(PixelSize mask) : maskSize(mask) {}
+    explicit CCSpriteFloodFill(PixelSize largestPicture) : largest(largestPicture) {}
 
 private:
     struct Pixel {
@@ -31,7 +31,7 @@ private:
 
     std::optional<Pixel> pixelUnder(Vec2 point) const;
 
-    PixelSize maskSize;
+    PixelSize largest;
     Ref<CCTexture2DMutable> mutableTexture = std::make_shared<CCTexture2DMutable>();
     std::optional<ScanlineFill> fill;
 };

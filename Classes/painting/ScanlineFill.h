@@ -2,7 +2,6 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "Prelude.h"
 #include "painting/RangeStack.h"
@@ -18,27 +17,28 @@ public:
     void floodFillTexture(int column, int row, Color4B colour);
 
 private:
-    void prepareFill();
+    /// Paints the region through the seed with `colour`, which must not match `targetColor`: a painted
+    /// pixel then matches no more, and that alone brings the fill to an end, with no marks to set or
+    /// clear. Keeps the stretches it looked at when asked.
+    void paintRegion(int column, int row, std::uint32_t colour, bool keepStretches);
 
-    /// Paints, marks and pushes the whole run through a matching pixel; returns its last column.
-    int linearFillFromX(int x, int y);
+    /// Paints every matching run that touches the stretch, and pushes the stretches next to them.
+    void examine(const ccRange& range);
 
-    /// Starts a run at every matching stretch of row `y` that touches `range` and is not yet painted.
-    void examine(const ccRange& range, int y);
+    /// The first column from `x` to `last` that matches, or `last` + 1 if none does.
+    int firstMatch(const std::uint8_t* row, int x, int last) const;
+
+    /// The first and the last column of the matching run that goes through column `x`.
+    int runStart(const std::uint8_t* row, int x) const;
+    int runEnd(const std::uint8_t* row, int x) const;
 
     std::uint8_t* pixelRow(int y) const { return pixels + std::ptrdiff_t{y} * size.width * 4; }
-    std::uint8_t* markRow(int y) { return visited.data() + std::ptrdiff_t{y} * size.width; }
 
     std::uint8_t* pixels;
     PixelSize size;
     std::uint32_t fillColor = 0;
     std::uint32_t targetColor = 0;
     ccRangeStack rangeStack;
-
-    /// One mark a pixel, row by row. They let a fill with the region's own colour come to an end.
-    std::vector<std::uint8_t> visited;
-    int firstMarkedRow = 0;
-    int lastMarkedRow = -1;
 };
 
 }  // namespace vantoria

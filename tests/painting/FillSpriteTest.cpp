@@ -112,7 +112,7 @@ TEST_P(FillSprite, AFillAllocatesNothing) {
     }
 }
 
-TEST_P(FillSprite, APictureLargerThanTheMaskIsShownButNotFilled) {
+TEST_P(FillSprite, APictureLargerThanTheTwinTakesIsShownButNotFilled) {
     const auto [width, height] = twin.size;
     for (const PixelSize size : {PixelSize{width + 1, height}, PixelSize{width, height + 1}}) {
         rig.warnings.clear();

@@ -25,6 +25,19 @@ inline Image comb(PixelSize size) {
     return lineArt(size, [](int x, int y) { return y > 0 && x % 2 == 1; });
 }
 
+/// One corridor a pixel wide that runs down a column, up the next but one, and so on.
+inline Image meander(PixelSize size) {
+    return lineArt(size, [size](int x, int y) {
+        const bool turn = x % 4 == 1 ? y == 0 : y == size.height - 1;
+        return x % 2 == 1 && !turn;
+    });
+}
+
+/// Columns a pixel wide, each a region of its own.
+inline Image stripes(PixelSize size) {
+    return lineArt(size, [](int x, int) { return x % 2 == 1; });
+}
+
 /// The sprite as it is drawn, pixel for pixel.
 inline Image drawn(Sprite& sprite) {
     const Vec2 size = sprite.contentSize();

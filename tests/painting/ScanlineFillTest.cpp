@@ -2,6 +2,7 @@
 #include <painting/ScanlineFill.h>
 
 #include <algorithm>
+#include <functional>
 #include <queue>
 
 #include "painting/Pictures.h"
@@ -9,23 +10,32 @@
 namespace vantoria::testing {
 namespace {
 
-/// The yardstick: a pixel at a time, with nothing clever about it.
-Image filledBreadthFirst(const Image& before, int seedX, int seedY, Color4B colour) {
-    Image after = before;
-    const Color3B target = before.at(seedX, seedY).rgb();
-    if (target == kBlack) return after;
-
-    const auto [width, height] = before.size;
-    std::vector<bool> seen(before.size.area());
+/// The pixels of the four-connected region of the seed's red, green and blue, found a pixel at a time.
+std::vector<bool> regionOf(const Image& picture, int seedX, int seedY) {
+    const auto [width, height] = picture.size;
+    const Color3B target = picture.at(seedX, seedY).rgb();
+    std::vector<bool> inside(picture.size.area());
     std::queue<std::pair<int, int>> waiting;
     for (waiting.emplace(seedX, seedY); !waiting.empty(); waiting.pop()) {
         const auto [x, y] = waiting.front();
-        if (x < 0 || y < 0 || x >= width || y >= height || before.at(x, y).rgb() != target) continue;
-        const int index = y * width + x;
-        if (seen[static_cast<std::size_t>(index)]) continue;
-        seen[static_cast<std::size_t>(index)] = true;
-        after.set(x, y, colour);
+        if (x < 0 || y < 0 || x >= width || y >= height || picture.at(x, y).rgb() != target) continue;
+        const auto index = static_cast<std::size_t>(y * width + x);
+        if (inside[index]) continue;
+        inside[index] = true;
         for (const auto& next : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) waiting.push(next);
+    }
+    return inside;
+}
+
+/// The yardstick, with nothing clever about it.
+Image filledBreadthFirst(const Image& before, int seedX, int seedY, Color4B colour) {
+    Image after = before;
+    if (before.at(seedX, seedY).rgb() == kBlack) return after;
+    const std::vector<bool> inside = regionOf(before, seedX, seedY);
+    for (int y = 0; y < before.size.height; ++y) {
+        for (int x = 0; x < before.size.width; ++x) {
+            if (inside[static_cast<std::size_t>(y * before.size.width + x)]) after.set(x, y, colour);
+        }
     }
     return after;
 }
@@ -76,6 +86,52 @@ TEST(ScanlineFill, PaintsWhatABreadthFirstFillPaintsOnRandomPictures) {
             const int x = below(size.width);
             const int y = below(size.height);
             ASSERT_TRUE(page.fillsLikeTheYardstick(x, y, anyColour())) << "in round " << round;
+        }
+    }
+}
+
+TEST(ScanlineFill, PaintsWhatABreadthFirstFillPaintsInEveryRegionOfRealPicturesAndOddShapes) {
+    const auto [width, height] = PixelSize{41, 23};
+    const std::vector<std::pair<const char*, Image>> pictures{
+        {"a picture", readPng(VANTORIA_ASSETS_DIR "/InnerItemSelect_2_1.png").value()},
+        {"an own page", readPng(VANTORIA_ASSETS_DIR "/PA_lineusepattern_1.png").value()},
+        {"a blank page", flatImage({width, height}, kPaper)},
+        {"a comb", comb({width, height})},
+        {"a meander", meander({width, height})},
+        {"stripes", stripes({width, height})},
+        {"a spiral", spiral(37)},
+        {"pixels that touch at corners only",
+         lineArt({width, height}, [](int x, int y) { return (x + y) % 3 != 0; })},
+        {"staircases", lineArt({width, height}, [](int x, int y) { return (x + y) % 4 > 1; })},
+        {"a frame that touches every edge",
+         lineArt({width, height},
+                 [&](int x, int y) {
+                     const bool within = x >= 2 && y >= 2 && x <= width - 3 && y <= height - 3;
+                     return within && (x == 2 || y == 2 || x == width - 3 || y == height - 3);
+                 })},
+        {"a cross",
+         lineArt({width, height}, [&](int x, int y) { return x == width / 2 || y == height / 2; })},
+        {"one column", flatImage({1, height}, kPaper)},
+        {"one row", flatImage({width, 1}, kPaper)},
+    };
+    // Another colour, its own colour of another alpha, and back to paper.
+    const std::vector<Color4B> sweeps{kRed, withAlpha(kRed.rgb(), 9), kPaper};
+
+    for (const auto& [what, picture] : pictures) {
+        std::vector<std::pair<int, int>> seeds;
+        std::vector<bool> found(picture.size.area());
+        for (int y = 0; y < picture.size.height; ++y) {
+            for (int x = 0; x < picture.size.width; ++x) {
+                const auto index = static_cast<std::size_t>(y * picture.size.width + x);
+                if (found[index] || picture.at(x, y).rgb() == kBlack) continue;
+                seeds.emplace_back(x, y);
+                const std::vector<bool> region = regionOf(picture, x, y);
+                std::transform(found.begin(), found.end(), region.begin(), found.begin(), std::logical_or{});
+            }
+        }
+        Page page(picture);
+        for (const Color4B colour : sweeps) {
+            for (const auto& [x, y] : seeds) ASSERT_TRUE(page.fillsLikeTheYardstick(x, y, colour)) << what;
         }
     }
 }

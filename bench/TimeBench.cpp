@@ -93,6 +93,7 @@ void measureBuilds(Bare& bare) {
     for (int round = 0; round < 3; ++round) {
         Game game;
         game.disk.reallySyncs = true;
+        game.workerTakesNoTime = false;
         game.launch();
 
         Stopwatch watch;

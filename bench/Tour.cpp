@@ -55,7 +55,7 @@ void placeFromPanel(Game& game, int count) {
     }
 }
 
-/// Each panel opened for the first time and turned a page on, then what `decorate` places from it.
+/// Each panel opened for the first time and turned a page on, and three labels and 16 stickers placed.
 std::vector<Step> decoratingSteps(const char* canvas, const char* patternThumbnail) {
     const auto step = [canvas](const char* what, std::function<void(Game&)> take) {
         return Step{format("%s: %s", canvas, what), std::move(take)};
@@ -81,25 +81,29 @@ void visitGallery(Game& game) {
 
 const std::vector<Step>& tourOfEveryScreen() {
     static const std::vector<Step> steps = [] {
-        std::vector<Step> tour{
+        std::vector<Step> tour;
+        const auto then = [&tour](std::vector<Step> more) {
+            std::ranges::move(more, std::back_inserter(tour));
+        };
+        then({
             {"home screen", [](Game& game) { game.wait(1 + kSceneChange); }},
             {"category list", [](Game& game) { game.choose("play_Btn.png", kSceneChange); }},
             {"picture grid", [](Game& game) { game.chooseCategory(4); }},
             {"picture canvas", [](Game& game) { game.choosePicture(9); }},
             {"colouring", colour},
             {"decorate stage and pattern panel", [](Game& game) { game.tapDone(); }},
-        };
-        std::ranges::move(decoratingSteps("picture", "PA_patternthumb_2.png"), std::back_inserter(tour));
-        tour.insert(tour.end(), {
+        });
+        then(decoratingSteps("picture", "PA_patternthumb_2.png"));
+        then({
             {"save and share screen", save},
-            {"copy and picture grid", [](Game& game) { game.choose("Share_category_btn.png", kSceneChange); }},
+            {"copy and picture grid",
+             [](Game& game) { game.choose("Share_category_btn.png", kSceneChange); }},
             {"category gallery", visitGallery},
             {"back to the category list", [](Game& game) { game.choose("IC_Back_icon.png", kSceneChange); }},
-            {"own-page canvas and pattern panel",
-             [](Game& game) { game.chooseCategory(kOwnPageCategory); }},
+            {"own-page canvas and pattern panel", [](Game& game) { game.chooseCategory(kOwnPageCategory); }},
         });
-        std::ranges::move(decoratingSteps("own page", "PA_linepatternthumb_2.png"), std::back_inserter(tour));
-        tour.insert(tour.end(), {
+        then(decoratingSteps("own page", "PA_linepatternthumb_2.png"));
+        then({
             {"own-page colour stage", [](Game& game) { game.tapDone(); }},
             {"colouring the own page", colour},
             {"own-page save and share screen", save},

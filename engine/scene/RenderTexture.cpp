@@ -1,6 +1,6 @@
 #include "scene/RenderTexture.h"
 
-#include "scene/Director.h"
+#include "core/Worker.h"
 #include "storage/Files.h"
 
 namespace engine {
@@ -21,12 +21,15 @@ void RenderTexture::clear() {
 void RenderTexture::saveToFile(const std::string& fileName, std::function<void(bool)> whenDone) {
     Image image;
     record([&] { image = renderer().readPixels(); });
-    director().atNextFrame([fileName, image = std::move(image), whenDone = std::move(whenDone)]() mutable {
-        image.unpremultiply();
-        const auto png = encodePng(image);
-        const bool written = png && files().write(fileName, *png);
-        if (whenDone) whenDone(written);
-    });
+    worker().run(
+        [&folder = files(), fileName, image = std::move(image)]() mutable {
+            image.unpremultiply();
+            const auto png = encodePng(image);
+            return png && folder.write(fileName, *png);
+        },
+        [whenDone = std::move(whenDone)](bool written) {
+            if (whenDone) whenDone(written);
+        });
 }
 
 }  // namespace engine

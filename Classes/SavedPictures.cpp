@@ -1,5 +1,6 @@
 #include "SavedPictures.h"
 
+#include <graphics/TextureCache.h>
 #include <storage/Files.h>
 #include <storage/Settings.h>
 
@@ -92,6 +93,14 @@ Ref<RenderTexture> photograph(Node& subject, Node& screen, Vec2 corner) {
 Ref<Sprite> loadSavedPicture(const std::string& fileName) {
     auto image = isSaved(fileName) ? readPng(files().writablePath(fileName)) : std::nullopt;
     return image ? std::make_shared<Sprite>(Texture::fromImage(std::move(*image))) : nullptr;
+}
+
+void loadSavedPictureLater(const std::string& fileName, std::function<void(Ref<Sprite>)> whenLoaded) {
+    if (!isSaved(fileName)) return whenLoaded(nullptr);
+    textures().decode(files().writablePath(fileName),
+                      [whenLoaded = std::move(whenLoaded)](Ref<Texture> picture) {
+                          whenLoaded(picture ? std::make_shared<Sprite>(std::move(picture)) : nullptr);
+                      });
 }
 
 }  // namespace vantoria

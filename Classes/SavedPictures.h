@@ -36,4 +36,7 @@ Ref<RenderTexture> photograph(Node& subject, Node& screen, Vec2 corner);
 /// Always fresh from the file; null if that is missing or no picture.
 Ref<Sprite> loadSavedPicture(const std::string& fileName);
 
+/// The same, decoded away from the main loop and handed over in a later frame.
+void loadSavedPictureLater(const std::string& fileName, std::function<void(Ref<Sprite>)> whenLoaded);
+
 }  // namespace vantoria

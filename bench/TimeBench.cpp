@@ -85,13 +85,15 @@ void measureFastMouse() {
     compare("sticker / off the paper", {500, 350}, kBackground);
 }
 
-/// What a step builds or saves, it does within one frame; so its cost is the step's longest frame.
+/// A step's longest frame is the one a child sees the game stop for: a screen being built, a panel opened
+/// or turned, a save.
 void measureBuilds(Bare& bare) {
     std::map<std::string, std::vector<double>> longestFrames;
     std::vector<double> bareFrames;
     for (int round = 0; round < 3; ++round) {
         Game game;
         game.disk.reallySyncs = true;
+        game.workerTakesNoTime = false;
         game.launch();
 
         Stopwatch watch;
@@ -108,8 +110,8 @@ void measureBuilds(Bare& bare) {
         }
     }
     for (const Step& step : tourOfEveryScreen()) {
-        report(format("longest frame: %s / bare", step.name),
-               {median(longestFrames[step.name]), median(bareFrames)}, "ms", 25);
+        report(format("longest frame: %s / bare", step.name.c_str()),
+               {median(longestFrames[step.name]), median(bareFrames)}, "ms", 4);
     }
 }
 

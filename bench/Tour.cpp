@@ -15,6 +15,9 @@ namespace {
 
 constexpr double kSceneChange = 3.5;
 constexpr Vec2 kRightList{878, 379};
+constexpr Vec2 kNextPatterns{71, 157};
+constexpr Vec2 kNextOnTheRight{882, 145};
+constexpr double kPageTurn = 1.5;
 
 void colour(Game& game) {
     game.choose(kFillTool);
@@ -52,6 +55,23 @@ void placeFromPanel(Game& game, int count) {
     }
 }
 
+/// Each panel opened for the first time and turned a page on, and three labels and 16 stickers placed.
+std::vector<Step> decoratingSteps(const char* canvas, const char* patternThumbnail) {
+    const auto step = [canvas](const char* what, std::function<void(Game&)> take) {
+        return Step{format("%s: %s", canvas, what), std::move(take)};
+    };
+    return {
+        step("a pattern", [patternThumbnail](Game& game) { game.choose(patternThumbnail); }),
+        step("a page of patterns", [](Game& game) { game.choose(kNextPatterns, kPageTurn); }),
+        step("text panel", [](Game& game) { game.choose(kTextButton); }),
+        step("a page of fonts", [](Game& game) { game.choose(kNextOnTheRight, kPageTurn); }),
+        step("labels", [](Game& game) { placeFromPanel(game, 3); }),
+        step("sticker panel", [](Game& game) { game.choose(kStickerButton); }),
+        step("a page of stickers", [](Game& game) { game.choose(kNextOnTheRight, kPageTurn); }),
+        step("stickers", [](Game& game) { placeFromPanel(game, 16); }),
+    };
+}
+
 void visitGallery(Game& game) {
     game.choose("Share_gallary_Icon.png");
     game.choose("workpopup_close.png");
@@ -60,26 +80,38 @@ void visitGallery(Game& game) {
 }  // namespace
 
 const std::vector<Step>& tourOfEveryScreen() {
-    static const std::vector<Step> steps{
-        {"home screen", [](Game& game) { game.wait(1 + kSceneChange); }},
-        {"category list", [](Game& game) { game.choose("play_Btn.png", kSceneChange); }},
-        {"picture grid", [](Game& game) { game.chooseCategory(4); }},
-        {"picture canvas", [](Game& game) { game.choosePicture(9); }},
-        {"colouring", colour},
-        {"decorate stage", [](Game& game) { game.tapDone(); }},
-        {"decorating", [](Game& game) { decorate(game, "PA_patternthumb_2.png", 16, 3); }},
-        {"save and share screen", save},
-        {"copy and picture grid", [](Game& game) { game.choose("Share_category_btn.png", kSceneChange); }},
-        {"category gallery", visitGallery},
-        {"back to the category list", [](Game& game) { game.choose("IC_Back_icon.png", kSceneChange); }},
-        {"own-page canvas", [](Game& game) { game.chooseCategory(kOwnPageCategory); }},
-        {"composing", [](Game& game) { decorate(game, "PA_linepatternthumb_2.png", 16, 3); }},
-        {"own-page colour stage", [](Game& game) { game.tapDone(); }},
-        {"colouring the own page", colour},
-        {"own-page save and share screen", save},
-        {"copy and home screen", [](Game& game) { game.choose("home_Btn.png", kSceneChange); }},
-        {"home gallery", visitGallery},
-    };
+    static const std::vector<Step> steps = [] {
+        std::vector<Step> tour;
+        const auto then = [&tour](std::vector<Step> more) {
+            std::ranges::move(more, std::back_inserter(tour));
+        };
+        then({
+            {"home screen", [](Game& game) { game.wait(1 + kSceneChange); }},
+            {"category list", [](Game& game) { game.choose("play_Btn.png", kSceneChange); }},
+            {"picture grid", [](Game& game) { game.chooseCategory(4); }},
+            {"picture canvas", [](Game& game) { game.choosePicture(9); }},
+            {"colouring", colour},
+            {"decorate stage and pattern panel", [](Game& game) { game.tapDone(); }},
+        });
+        then(decoratingSteps("picture", "PA_patternthumb_2.png"));
+        then({
+            {"save and share screen", save},
+            {"copy and picture grid",
+             [](Game& game) { game.choose("Share_category_btn.png", kSceneChange); }},
+            {"category gallery", visitGallery},
+            {"back to the category list", [](Game& game) { game.choose("IC_Back_icon.png", kSceneChange); }},
+            {"own-page canvas and pattern panel", [](Game& game) { game.chooseCategory(kOwnPageCategory); }},
+        });
+        then(decoratingSteps("own page", "PA_linepatternthumb_2.png"));
+        then({
+            {"own-page colour stage", [](Game& game) { game.tapDone(); }},
+            {"colouring the own page", colour},
+            {"own-page save and share screen", save},
+            {"copy and home screen", [](Game& game) { game.choose("home_Btn.png", kSceneChange); }},
+            {"home gallery", visitGallery},
+        });
+        return tour;
+    }();
     return steps;
 }
 

@@ -8,7 +8,7 @@
 namespace vantoria::bench {
 
 struct Step {
-    const char* name;
+    std::string name;
     std::function<void(testing::Game&)> take;
 };
 

@@ -19,7 +19,7 @@ constexpr ButtonLook kShareIconLook{.rest = 0.7, .pressed = 0.6};
 // Pictures whose centre is this close to the window are held, which is one row more than can be seen.
 constexpr double kLookAhead = 500;
 
-// Decoding a picture takes a good part of a frame.
+// So many pictures are asked for in a frame.
 constexpr int kLoadsPerFrame = 2;
 
 }  // namespace
@@ -89,10 +89,16 @@ void Gallery::update(double /*seconds*/) {
 }
 
 void Gallery::load(int number) {
-    Entry& entry = entries[number];
-    const Ref<Sprite> picture = loadSavedPicture(series.fileOf(number));
-    if (!picture) return;
+    entries[number];
+    loadSavedPictureLater(series.fileOf(number),
+                          [this, alive = weak_from_this(), number](Ref<Sprite> picture) {
+                              const auto entry = alive.expired() ? entries.end() : entries.find(number);
+                              if (picture && entry != entries.end() && !entry->second.picture)
+                                  show(number, entry->second, picture);
+                          });
+}
 
+void Gallery::show(int number, Entry& entry, const Ref<Sprite>& picture) {
     picture->setScale(plainScale(kPictureScale));
     entry.picture.emplace(addAt(scrollView.content(), picture, placeOf(number)));
     if (series.shareable) {

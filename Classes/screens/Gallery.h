@@ -41,7 +41,9 @@ private:
 
     void onOpening() override;
     void update(double seconds) override;
+    /// Asks for the picture, which comes in a later frame.
     void load(int number);
+    void show(int number, Entry& entry, const Ref<Sprite>& picture);
     Vec2 placeOf(int number) const;
     int numberAt(double y) const;
     bool touchShareIcons(Vec2 point);

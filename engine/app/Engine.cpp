@@ -4,6 +4,7 @@
 
 #include <cassert>
 
+#include "core/Worker.h"
 #include "graphics/FontLibrary.h"
 #include "graphics/Renderer.h"
 #include "graphics/TextureCache.h"
@@ -42,6 +43,7 @@ struct Engine::Parts {
     Platform platform;
     Files files{platform.assetFolder, platform.writableFolder, platform.disk};
     Settings settings{files};
+    Worker worker;  // after what its work uses
     Renderer renderer;
     TextureCache textures;
     FontLibrary fonts;
@@ -61,6 +63,7 @@ TextureCache& textures() { return live->textures; }
 FontLibrary& fonts() { return live->fonts; }
 Input& input() { return live->input; }
 Director& director() { return live->director; }
+Worker& worker() { return live->worker; }
 // clang-format on
 
 Engine::Engine(Application& application, const Platform& platform)
@@ -72,7 +75,7 @@ Engine::Engine(Application& application, const Platform& platform)
 Engine::~Engine() {
     if (Scene* scene = parts->director.runningScene())
         scene->forEach([](Node& node) { node.onProgramEnd(); });
-    parts->director.finishJobs();
+    parts->worker.finish();
 }
 
 Window& Engine::window() const {
@@ -84,13 +87,14 @@ void Engine::advance(double seconds) {
 }
 
 void Engine::draw() {
+    parts->textures.startFrame();
     parts->director.draw(window().drawableSize());
 }
 
 void Engine::enterBackground() {
     if (std::exchange(inBackground, true)) return;
     parts->input.cancelAllTouches();
-    parts->director.finishJobs();
+    parts->worker.finish();
     app.onBackground();
 }
 

@@ -2,11 +2,14 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <set>
 
 namespace engine {
 namespace {
 
+// The worker logs too.
+std::recursive_mutex mutex;
 LogSink currentSink;
 std::set<std::string> linesGivenOnce;
 
@@ -22,6 +25,7 @@ std::set<std::string> linesGivenOnce;
 }
 
 void emit(LogLevel level, const std::string& line) {
+    const std::scoped_lock lock(mutex);
     if (currentSink) currentSink(level, line);
 }
 
@@ -52,12 +56,14 @@ void logWarning(const char* pattern, ...) {
 void logWarningOnce(const char* pattern, ...) {
     std::va_list arguments;
     va_start(arguments, pattern);
-    const auto [line, isNew] = linesGivenOnce.insert(formatList(pattern, arguments));
+    const std::string line = formatList(pattern, arguments);
     va_end(arguments);
-    if (isNew) emit(LogLevel::Warning, *line);
+    const std::scoped_lock lock(mutex);
+    if (linesGivenOnce.insert(line).second) emit(LogLevel::Warning, line);
 }
 
 void setLogSink(LogSink sink) {
+    const std::scoped_lock lock(mutex);
     currentSink = std::move(sink);
     linesGivenOnce.clear();
 }

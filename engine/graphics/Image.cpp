@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+
 #include "core/Log.h"
 #include "core/Ref.h"
 #include "storage/Files.h"
@@ -65,6 +67,28 @@ void Image::premultiply() {
 
 void Image::unpremultiply() {
     convertTranslucent<unpremultiplied>(bytes);
+}
+
+Image halved(const Image& image) {
+    const PixelSize from = image.size;
+    Image half = Image::blank({std::max(1, from.width / 2), std::max(1, from.height / 2)});
+    for (int y = 0; y < half.size.height; ++y) {
+        const int top = 2 * y;
+        const int bottom = std::min(top + 1, from.height - 1);
+        for (int x = 0; x < half.size.width; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, from.width - 1);
+            std::uint8_t* mean = &half.bytes[(static_cast<std::size_t>(y) * half.size.width + x) * 4];
+            for (int channel = 0; channel < 4; ++channel) {
+                const auto at = [&](int column, int row) {
+                    return image.bytes[(static_cast<std::size_t>(row) * from.width + column) * 4 + channel];
+                };
+                const int sum = at(left, top) + at(right, top) + at(left, bottom) + at(right, bottom);
+                mean[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 std::optional<Image> readPng(const std::filesystem::path& path) {

@@ -38,6 +38,9 @@ private:
     std::size_t offset(int x, int y) const { return static_cast<std::size_t>(y * size.width + x) * 4; }
 };
 
+/// Half as wide and as high, down to 1, each pixel the mean of those it covers. For premultiplied pixels.
+Image halved(const Image& image);
+
 /// Any kind of PNG, as straight-alpha RGBA. A file that is damaged or absurdly large is logged once.
 std::optional<Image> readPng(const std::filesystem::path& path);
 

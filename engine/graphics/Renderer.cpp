@@ -105,6 +105,8 @@ Renderer::State Renderer::enter(const State& next) {
 
 void Renderer::draw(const Ref<Texture>& texture, const Quad& quad) {
     if (!texture || quad.toWorld.bounds({{}, quad.size}).intersection(state.clip).empty()) return;
+    // The window can show a picture a frame later; a recording waits for it.
+    if (state.target.framebuffer == 0 && !texture->prepare()) return;
     if (texture != batchTexture || quad.blend != batchBlend) {
         flush();
         batchTexture = texture;

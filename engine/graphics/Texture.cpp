@@ -40,6 +40,21 @@ void Texture::initWithImage(Image image) {
     initWithData(image.bytes, PixelFormat::RGBA8888, image.size);
 }
 
+void Texture::initWithLevels(const Levels& levels) {
+    initWithData(levels.front().bytes, PixelFormat::RGBA8888, levels.front().size);
+    if (levels.size() == 1) return;
+    for (GLint level = 1; const Image& halving : std::span(levels).subspan(1)) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, halving.size.width, halving.size.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, halving.bytes.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    hasMipmaps = true;
+}
+
+bool Texture::mipmapsWanted() const {
+    return wantsMipmaps && canHaveMipmaps(texelSize);
+}
+
 bool Texture::initWithData(std::span<const std::uint8_t> data, PixelFormat pixelFormat, PixelSize pixelSize) {
     const auto layout = layoutOf(pixelFormat);
     if (!layout || pixelSize.width <= 0 || pixelSize.height <= 0) return false;

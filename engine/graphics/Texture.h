@@ -19,6 +19,9 @@ struct PixelLayout {
 
 std::optional<PixelLayout> layoutOf(PixelFormat format);
 
+/// A premultiplied picture and, if it is to have mipmaps, its halvings down to 1 x 1.
+using Levels = std::vector<Image>;
+
 class Texture {
 public:
     virtual ~Texture() = default;
@@ -35,7 +38,11 @@ public:
     /// How many times, since the program began, any texture has sent its pixels to the graphics card.
     static std::size_t uploadCount();
 
-    /// Makes this the bound texture, ready to be drawn from.
+    /// Whether it can be drawn in this frame. A picture is not while it is being decoded, or while the
+    /// frame has no room left to upload it; asking starts the decoding.
+    virtual bool prepare() { return true; }
+
+    /// Makes this the bound texture, ready to be drawn from, whatever that takes.
     virtual void bind();
 
     GLuint name() const { return handle.get(); }
@@ -44,6 +51,10 @@ public:
 
 protected:
     void initWithImage(Image image);
+    void initWithLevels(const Levels& levels);
+
+    /// Whether halvings are wanted, and possible at this size.
+    bool mipmapsWanted() const;
 
     PixelSize texelSize;
 

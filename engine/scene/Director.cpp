@@ -1,5 +1,6 @@
 #include "scene/Director.h"
 
+#include "core/Worker.h"
 #include "graphics/Renderer.h"
 
 namespace engine {
@@ -9,12 +10,8 @@ void Director::replaceScene(Ref<Scene> scene, Transition transition) {
     nextTransition = transition;
 }
 
-void Director::finishJobs() {
-    for (const auto& job : std::exchange(jobs, {})) job();
-}
-
 void Director::advance(double seconds) {
-    finishJobs();
+    worker().deliver();
     if (paused) return;
 
     timers.advance(seconds);

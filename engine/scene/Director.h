@@ -37,10 +37,6 @@ public:
     /// Timers for what is not a node.
     Scheduler& scheduler() { return timers; }
 
-    /// Work that must not be lost: it is done before time next passes, or else when the program ends.
-    void atNextFrame(std::function<void()> job) { jobs.push_back(std::move(job)); }
-    void finishJobs();
-
     void advance(double seconds);
     void draw(PixelSize window);
 
@@ -52,7 +48,6 @@ private:
     bool paused = false;
     bool ended = false;
     Scheduler timers;
-    std::vector<std::function<void()>> jobs;
 
     Ref<Scene> outgoing;
     Ref<Scene> running;

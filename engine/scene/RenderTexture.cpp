@@ -1,6 +1,6 @@
 #include "scene/RenderTexture.h"
 
-#include "scene/Director.h"
+#include "core/Worker.h"
 #include "storage/Files.h"
 
 namespace engine {
@@ -25,12 +25,15 @@ Image RenderTexture::pixels() {
 }
 
 void RenderTexture::saveToFile(const std::string& fileName, std::function<void(bool)> whenDone) {
-    director().atNextFrame([fileName, image = pixels(), whenDone = std::move(whenDone)]() mutable {
-        image.unpremultiply();
-        const auto png = encodePng(image);
-        const bool written = png && files().write(fileName, *png);
-        if (whenDone) whenDone(written);
-    });
+    worker().run(
+        [&folder = files(), fileName, image = pixels()]() mutable {
+            image.unpremultiply();
+            const auto png = encodePng(image);
+            return png && folder.write(fileName, *png);
+        },
+        [whenDone = std::move(whenDone)](bool written) {
+            if (whenDone) whenDone(written);
+        });
 }
 
 }  // namespace engine

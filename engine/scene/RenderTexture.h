@@ -21,7 +21,8 @@ public:
     /// As they are now, premultiplied.
     Image pixels();
 
-    /// Takes the pixels now and writes them to the writable folder at the next frame.
+    /// Takes the pixels now and writes them to the writable folder on the worker. `whenDone` runs on the
+    /// main thread in the first frame after that, or when the program ends.
     void saveToFile(const std::string& fileName, std::function<void(bool written)> whenDone = {});
 
 private:

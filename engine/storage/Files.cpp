@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-// One name for every write, so that what a kill leaves behind is used up by the next.
-constexpr const char* kTemporaryName = ".unfinished";
+// Hidden beside its file, which the next write of that file uses up if a kill left it there.
+constexpr const char* kUnfinished = ".unfinished";
 
 bool writeAll(Disk& disk, int descriptor, std::span<const std::byte> bytes) {
     while (!bytes.empty()) {
@@ -77,7 +77,8 @@ std::optional<std::filesystem::path> Files::findAsset(const std::string& name) c
 }
 
 bool Files::write(const std::string& name, std::span<const std::byte> bytes) const {
-    const std::filesystem::path temporary = writablePath(kTemporaryName);
+    // One for each file, since the engine's worker may write another at the same time.
+    const std::filesystem::path temporary = writablePath("." + name + kUnfinished);
     const std::filesystem::path destination = writablePath(name);
 
     const FileDescriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);

@@ -130,7 +130,7 @@ TEST_F(Assets, ASceneChangeLetsGoOfTheTexturesThatNothingUses) {
         writeSquare(name, kRed);
         add<Sprite>(scene(), kMiddle, name);
     }
-    engine().draw();
+    drawWhole();
     const GLuint shared = textures().get("shared.png")->name();
     const GLuint old = textures().get("old.png")->name();
     ASSERT_TRUE(glIsTexture(old));

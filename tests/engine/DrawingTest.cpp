@@ -73,12 +73,21 @@ TEST_F(Drawing, WithMipmapsThinLinesFadeEvenlyWhenShownSmall) {
     for (int y = 0; y < 600; ++y) {
         for (int x = 0; x < 600; x += 4) lines.set(x, y, withAlpha(kWhite));
     }
-    Sprite& sticker = add<Sprite>(scene(), kMiddle, Texture::fromImage(lines));
-    sticker.setScale(0.15);
-    sticker.useMipmaps();
-
-    const Image shown = screen();
-    for (int x = 500; x < 520; ++x) EXPECT_NEAR(shown.at(x, 384).r, 64, 8) << x;
+    writePicture("lines.png", lines);
+    // Those of a picture in memory come from the graphics card, those of a file from the worker.
+    for (const auto& make : std::initializer_list<std::function<Sprite&()>>{
+             [&]() -> Sprite& { return add<Sprite>(scene(), kMiddle, Texture::fromImage(lines)); },
+             [&]() -> Sprite& {
+                 return add<Sprite>(scene(), kMiddle, (data.path() / "lines.png").string());
+             }}) {
+        Sprite& sticker = make();
+        SCOPED_TRACE(sticker.asset());
+        sticker.setScale(0.15);
+        sticker.useMipmaps();
+        const Image shown = screen();
+        for (int x = 500; x < 520; ++x) EXPECT_NEAR(shown.at(x, 384).r, 64, 8) << x;
+        sticker.removeFromParent();
+    }
 }
 
 TEST_F(Drawing, QuadsShareACallUntilTextureOrBlendChanges) {

@@ -2,6 +2,8 @@
 
 #include <scene/RenderTexture.h>
 
+#include <thread>
+
 #include "Stage.h"
 
 namespace vantoria::testing {
@@ -79,21 +81,35 @@ TEST_F(Recording, ThePngHasStraightAlpha) {
     EXPECT_NEAR(pixel.a, 128, 1);
 }
 
-TEST_F(Recording, ASaveIsWrittenAtTheNextFrameThoughNobodyHoldsTheTexture) {
-    recordingOf(addBlock(scene(), {30, 20}, kRed))->saveToFile("red.png");
-    EXPECT_FALSE(data.has("red.png"));
+TEST_F(Recording, ASaveIsWrittenThoughNobodyHoldsTheTextureAndAnsweredOnTheMainThreadAtTheNextFrame) {
+    std::optional<std::thread::id> answeredOn;
+    recordingOf(addBlock(scene(), {30, 20}, kRed))->saveToFile("red.png", [&](bool) {
+        answeredOn = std::this_thread::get_id();
+    });
+    EXPECT_EQ(answeredOn, std::nullopt);
     wait(kFrame);
+    EXPECT_EQ(answeredOn, std::this_thread::get_id());
     EXPECT_EQ(readPicture("red.png"), flatImage(kSize, withAlpha(kRed)));
 }
 
-TEST_F(Recording, APendingSaveIsWrittenBeforeMinimisingAndBeforeTheEnd) {
-    recordingOf(scene())->saveToFile("first.png");
-    engine().enterBackground();
-    EXPECT_TRUE(data.has("first.png"));
+TEST_F(Recording, APendingSaveIsWrittenWholeAndAnsweredBeforeMinimisingAndBeforeTheEnd) {
+    std::vector<std::string> answers;
+    const Ref<RenderTexture> red = recordingOf(addBlock(scene(), {30, 20}, kRed));
+    const auto save = [&](const std::string& name) {
+        red->saveToFile(name,
+                        [&answers, name](bool written) { answers.push_back(name + (written ? "" : "?")); });
+    };
 
-    recordingOf(scene())->saveToFile("second.png");
+    save("first.png");
+    engine().enterBackground();
+    EXPECT_EQ(readPicture("first.png"), flatImage(kSize, withAlpha(kRed)));
+
+    save("second.png");
+    save("third.png");
     quit();
-    EXPECT_TRUE(data.has("second.png"));
+    EXPECT_EQ(readPicture("second.png"), flatImage(kSize, withAlpha(kRed)));
+    EXPECT_EQ(readPicture("third.png"), flatImage(kSize, withAlpha(kRed)));
+    EXPECT_THAT(answers, ElementsAre("first.png", "second.png", "third.png"));
 }
 
 TEST_F(Recording, TheCallerLearnsWhetherTheSaveWasWritten) {

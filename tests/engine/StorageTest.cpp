@@ -2,6 +2,8 @@
 
 #include <storage/Settings.h>
 
+#include <future>
+
 #include "Stage.h"
 
 namespace vantoria::testing {
@@ -109,6 +111,24 @@ TEST_F(Storage, WhatAKillLeavesBehindHarmsNeitherTheOldFileNorTheNextWrite) {
     EXPECT_TRUE(write(files(), "new"));
     EXPECT_EQ(data.read("note.txt"), "new");
     EXPECT_THAT(filesInFolder(), ElementsAre("note.txt"));
+}
+
+TEST_F(Storage, WritesOfTwoFilesAtOnceBothLandWhole) {
+    // As when the engine's worker writes a picture while the game stores a setting.
+    Disk plain;
+    const Files folder(assets, data.path(), plain);
+    const auto writeOften = [&folder](const std::string& name, std::string_view text) {
+        bool all = true;
+        for (int round = 0; round < 200; ++round)
+            all = folder.write(name, std::as_bytes(std::span(text))) && all;
+        return all;
+    };
+    auto picture = std::async(std::launch::async, writeOften, "picture.png", "pixels");
+    EXPECT_TRUE(writeOften("settings.ini", "count=1"));
+    EXPECT_TRUE(picture.get());
+    EXPECT_EQ(data.read("picture.png"), "pixels");
+    EXPECT_EQ(data.read("settings.ini"), "count=1");
+    EXPECT_THAT(filesInFolder(), ::testing::UnorderedElementsAre("picture.png", "settings.ini"));
 }
 
 TEST_F(Storage, ShortAndInterruptedWritesAreCarriedOn) {

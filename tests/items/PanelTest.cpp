@@ -1,5 +1,10 @@
 // The panels of stickers, fonts and patterns: opening, closing, paging, and where a thumbnail can be tapped.
 
+#include <core/Worker.h>
+#include <graphics/TextureCache.h>
+
+#include <numeric>
+
 #include "ItemGame.h"
 
 namespace vantoria::testing {
@@ -79,6 +84,23 @@ TEST_P(Panels, TheTwoButtonsSwapTheirPanelsAndTheCrossClosesEither) {
         game.choose(kCloseButton);
         EXPECT_FALSE(game.shows("StickerPanel.png"));
     }
+}
+
+TEST_P(Panels, ThumbnailsComingIntoViewAreDecodedAwayFromTheFrameAndUploadedWithinItsBudget) {
+    game.drawWhole();
+    game.choose(kStickerButton);
+    std::vector<std::size_t> uploads;
+    for (game.engine().draw(); !textures().drewEverything(); game.engine().draw()) {
+        uploads.push_back(textures().uploaded());
+        ASSERT_LT(uploads.size(), 20U) << "the thumbnails never show";
+        worker().wait();
+    }
+    uploads.push_back(textures().uploaded());
+
+    EXPECT_EQ(uploads.front(), 0U) << "the first frame decodes nothing";
+    EXPECT_THAT(uploads, ::testing::Each(::testing::Le(TextureCache::kUploadBudget)));
+    EXPECT_GT(std::accumulate(uploads.begin(), uploads.end(), std::size_t{0}), TextureCache::kUploadBudget)
+        << "more than one frame may upload";
 }
 
 TEST_P(Panels, NothingOnTheRightAnswersWhileAPanelSlides) {

@@ -1,7 +1,9 @@
 #include "support/Rig.h"
 
 #include <SDL.h>
+#include <core/Worker.h>
 #include <fcntl.h>
+#include <graphics/TextureCache.h>
 #include <poll.h>
 #include <storage/Settings.h>
 #include <sys/wait.h>
@@ -97,6 +99,7 @@ Scene& Rig::startEmpty() {
 void Rig::wait(double seconds) {
     for (auto frames = std::lround(seconds / kFrame); frames > 0; --frames) {
         environment.seconds += kFrame;
+        if (workerTakesNoTime) worker().wait();
         running->advance(kFrame);
         if (afterFrame) afterFrame();
     }
@@ -117,8 +120,16 @@ void Rig::drag(const std::vector<Vec2>& path) {
     release(path.back());
 }
 
-Image Rig::screen() {
+void Rig::drawWhole() {
     running->draw();
+    while (!textures().drewEverything()) {
+        worker().wait();
+        running->draw();
+    }
+}
+
+Image Rig::screen() {
+    drawWhole();
     Image image;
     renderer().drawInto({.pixels = running->window().drawableSize(), .extent = kFrameSize},
                         [&] { image = renderer().readPixels(); });

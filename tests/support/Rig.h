@@ -51,7 +51,10 @@ public:
     void tap(Vec2 point);
     void drag(const std::vector<Vec2>& path);
 
-    /// Draws a frame and reads the window, top row first.
+    /// Draws frames, without letting time pass, until one shows every picture that is due.
+    void drawWhole();
+
+    /// Draws a whole frame and reads the window, top row first.
     Image screen();
     Color3B colourAt(Vec2 point);
 
@@ -90,6 +93,10 @@ public:
 
     /// Called at the end of every frame of `wait`.
     std::function<void()> afterFrame;
+
+    /// Whether `wait` lets the worker finish before each frame, so that what it was given is handed over in
+    /// the next, as if it took no time. A benchmark wants it to take the time it takes.
+    bool workerTakesNoTime = true;
 
     TempFolder data;
     FakeAudio audio;

@@ -91,8 +91,8 @@ Ref<RenderTexture> photograph(Node& subject, Node& screen, Vec2 corner) {
 }
 
 Ref<Sprite> loadSavedPicture(const std::string& fileName) {
-    auto image = isSaved(fileName) ? readPng(files().writablePath(fileName)) : std::nullopt;
-    return image ? std::make_shared<Sprite>(Texture::fromImage(std::move(*image))) : nullptr;
+    auto picture = isSaved(fileName) ? textures().load(files().writablePath(fileName)) : nullptr;
+    return picture ? std::make_shared<Sprite>(std::move(picture)) : nullptr;
 }
 
 void loadSavedPictureLater(const std::string& fileName, std::function<void(Ref<Sprite>)> whenLoaded) {

@@ -33,10 +33,11 @@ Ref<RenderTexture> photograph(Node& screen, Vec2 corner, PixelSize size,
 /// The same of `subject`, as large as a saved picture.
 Ref<RenderTexture> photograph(Node& subject, Node& screen, Vec2 corner);
 
-/// Always fresh from the file; null if that is missing or no picture.
+/// Always fresh from the file, and decoded away from the main loop when first drawn; null if the file is
+/// missing or no PNG.
 Ref<Sprite> loadSavedPicture(const std::string& fileName);
 
-/// The same, decoded away from the main loop and handed over in a later frame.
+/// The same, handed over in a later frame once it is decoded, and null for a damaged file too.
 void loadSavedPictureLater(const std::string& fileName, std::function<void(Ref<Sprite>)> whenLoaded);
 
 }  // namespace vantoria

@@ -38,6 +38,9 @@ public:
                              [result, then = std::move(then)]() mutable { then(result->get()); }});
     }
 
+    /// Runs `job` on the main thread at the first frame after this one, in its turn among the work above.
+    void atNextFrame(std::function<void()> job) { handovers.push_back({[] { return true; }, std::move(job)}); }
+
     /// Runs the `then` of the work that is done, in the order in which the work was given.
     void deliver();
 

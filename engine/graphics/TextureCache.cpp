@@ -80,12 +80,14 @@ Ref<Texture> TextureCache::get(const std::string& asset) {
     if (auto texture = entries[asset].lock()) return texture;
 
     const auto path = files().findAsset(asset);
-    const auto size = path ? readPngSize(*path) : std::nullopt;
-    if (!size) return nullptr;
-
-    auto texture = std::make_shared<FileTexture>(*this, *path, *size);
-    entries[asset] = texture;
+    auto texture = path ? load(*path) : nullptr;
+    if (texture) entries[asset] = texture;
     return texture;
+}
+
+Ref<Texture> TextureCache::load(const std::filesystem::path& file) {
+    const auto size = readPngSize(file);
+    return size ? std::make_shared<FileTexture>(*this, file, *size) : nullptr;
 }
 
 void TextureCache::decode(std::filesystem::path file, std::function<void(Ref<Texture>)> whenDecoded) {

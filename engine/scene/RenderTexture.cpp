@@ -25,15 +25,19 @@ Image RenderTexture::pixels() {
 }
 
 void RenderTexture::saveToFile(const std::string& fileName, std::function<void(bool)> whenDone) {
-    worker().run(
-        [&folder = files(), fileName, image = pixels()]() mutable {
-            image.unpremultiply();
-            const auto png = encodePng(image);
-            return png && folder.write(fileName, *png);
-        },
-        [whenDone = std::move(whenDone)](bool written) {
-            if (whenDone) whenDone(written);
-        });
+    // Reading the pixels back waits until they are drawn, which the next frame need not.
+    worker().atNextFrame([picture = std::static_pointer_cast<RenderTexture>(shared_from_this()), fileName,
+                          whenDone = std::move(whenDone)]() mutable {
+        worker().run(
+            [&folder = files(), fileName, image = picture->pixels()]() mutable {
+                image.unpremultiply();
+                const auto png = encodePng(image);
+                return png && folder.write(fileName, *png);
+            },
+            [whenDone = std::move(whenDone)](bool written) {
+                if (whenDone) whenDone(written);
+            });
+    });
 }
 
 }  // namespace engine

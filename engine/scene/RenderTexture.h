@@ -21,8 +21,9 @@ public:
     /// As they are now, premultiplied.
     Image pixels();
 
-    /// Takes the pixels now and writes them to the writable folder on the worker. `whenDone` runs on the
-    /// main thread in the first frame after that, or when the program ends.
+    /// Takes the pixels at the next frame, which must find them as they are now, and writes them to the
+    /// writable folder on the worker. `whenDone` runs on the main thread in a frame after that, or when the
+    /// program ends.
     void saveToFile(const std::string& fileName, std::function<void(bool written)> whenDone = {});
 
 private:

@@ -81,13 +81,13 @@ TEST_F(Recording, ThePngHasStraightAlpha) {
     EXPECT_NEAR(pixel.a, 128, 1);
 }
 
-TEST_F(Recording, ASaveIsWrittenThoughNobodyHoldsTheTextureAndAnsweredOnTheMainThreadAtTheNextFrame) {
+TEST_F(Recording, ASaveIsWrittenThoughNobodyHoldsTheTextureAndAnsweredOnTheMainThreadInALaterFrame) {
     std::optional<std::thread::id> answeredOn;
     recordingOf(addBlock(scene(), {30, 20}, kRed))->saveToFile("red.png", [&](bool) {
         answeredOn = std::this_thread::get_id();
     });
     EXPECT_EQ(answeredOn, std::nullopt);
-    wait(kFrame);
+    wait(2 * kFrame);
     EXPECT_EQ(answeredOn, std::this_thread::get_id());
     EXPECT_EQ(readPicture("red.png"), flatImage(kSize, withAlpha(kRed)));
 }
@@ -117,7 +117,7 @@ TEST_F(Recording, TheCallerLearnsWhetherTheSaveWasWritten) {
         disk.fails = [=](auto) { return diskIsFull; };
         std::optional<bool> outcome;
         recordingOf(scene())->saveToFile("picture.png", [&](bool written) { outcome = written; });
-        wait(kFrame);
+        wait(2 * kFrame);
         EXPECT_EQ(outcome, !diskIsFull);
         EXPECT_EQ(data.has("picture.png"), !diskIsFull);
     }

@@ -101,6 +101,8 @@ void Rig::wait(double seconds) {
         environment.seconds += kFrame;
         if (workerTakesNoTime) worker().wait();
         running->advance(kFrame);
+        // What the frame gave the worker is done, too, before anybody looks.
+        if (workerTakesNoTime) worker().wait();
         if (afterFrame) afterFrame();
     }
 }

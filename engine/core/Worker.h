@@ -39,7 +39,9 @@ public:
     }
 
     /// Runs `job` on the main thread at the first frame after this one, in its turn among the work above.
-    void atNextFrame(std::function<void()> job) { handovers.push_back({[] { return true; }, std::move(job)}); }
+    void atNextFrame(std::function<void()> job) {
+        handovers.push_back({[] { return true; }, std::move(job)});
+    }
 
     /// Runs the `then` of the work that is done, in the order in which the work was given.
     void deliver();

@@ -22,7 +22,7 @@ public:
     /// first drawn, so a list of thumbnails costs only those that come into view.
     Ref<Texture> get(const std::string& asset);
 
-    /// A PNG of any folder, always afresh, which is decoded as an asset's is; null if it is missing or not a PNG.
+    /// A PNG of any folder, always afresh, decoded as an asset's is; null if it is missing or no PNG.
     Ref<Texture> load(const std::filesystem::path& file);
 
     /// Decodes a PNG of any folder, always afresh, and hands its texture, or null if the file is missing or

@@ -103,6 +103,7 @@ Flow Canvas::touchStageIcons(Vec2 point) {
     } else if (doneIcon.tryPress(point)) {
         inputLock.hold(kStageLock);
         saveIsDue = stage != style.firstStage;
+        if (!saveIsDue) prepareSecondStage();
         scheduleOnce<&Canvas::After_Done_Screen>(*this, 0.3);
         return Flow::Stop;
     }

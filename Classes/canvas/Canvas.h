@@ -20,6 +20,9 @@ protected:
 
     virtual void enterSecondStage() = 0;
 
+    /// In the moment between the done tap and `enterSecondStage`, which may prepare what takes long.
+    virtual void prepareSecondStage() {}
+
     /// Returns to the first stage.
     virtual void Manage_() = 0;
 

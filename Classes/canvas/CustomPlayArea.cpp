@@ -60,6 +60,10 @@ std::string pageAsset(int page) {
     return format("PA_lineusepattern_%d.png", page);
 }
 
+std::string outlineAsset(int page) {
+    return format("PA_lineusepatterndummy_%d.png", page);
+}
+
 }  // namespace
 
 CustomPlayArea::CustomPlayArea()
@@ -74,11 +78,14 @@ void CustomPlayArea::choosePattern(int number) {
     doneIcon.setEnabled(true);
 }
 
+void CustomPlayArea::prepareSecondStage() {
+    surface.preparePicture(pageAsset(chosenPage), outlineAsset(chosenPage), items.placedStickers());
+}
+
 void CustomPlayArea::enterSecondStage() {
     items.slideAway();
     pagePreview.setVisible(false);
-    surface.showPicture(pageAsset(chosenPage), format("PA_lineusepatterndummy_%d.png", chosenPage),
-                        items.placedStickers());
+    surface.showPicture(pageAsset(chosenPage), outlineAsset(chosenPage), items.placedStickers());
     bringNewColouringStage();
 }
 

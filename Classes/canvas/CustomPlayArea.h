@@ -10,6 +10,7 @@ public:
     CustomPlayArea();
 
 private:
+    void prepareSecondStage() override;
     void enterSecondStage() override;
     void Manage_() override;
     void choosePattern(int number) override;

@@ -1,6 +1,9 @@
 #include "canvas/DrawingSurface.h"
 
+#include <core/Worker.h>
 #include <storage/Files.h>
+
+#include <algorithm>
 
 #include "SavedPictures.h"
 
@@ -16,11 +19,6 @@ constexpr Vec2 kStrokesOrigin{210, 130};
 // Paint goes halfway under an item's lines, where the soft edge of the same lines in the outline lies over
 // it.
 constexpr int kPaintableUnderItems = 128;
-
-std::optional<Image> readAsset(const std::string& asset) {
-    const auto path = files().findAsset(asset);
-    return path ? readPng(*path) : std::nullopt;
-}
 
 int times(int level, int alpha) {
     return (level * alpha + 127) / 255;
@@ -67,27 +65,57 @@ DrawingSurface::DrawingSurface(Node& canvasLayer, const SurfaceStyle& surfaceSty
     brushStamp.preload();
 }
 
-void DrawingSurface::showPicture(const std::string& lineArtAsset, const std::string& outlineAsset,
-                                 std::span<Sprite* const> stuckOn) {
-    outlineSprite.emplace(
-        addSprite(canvas, outlineAsset, style.outlineAt, plainScale(style.outlineScale), depth::kOutline));
-    lineArt = readAsset(lineArtAsset).value_or(Image{});
-    if (!stuckOn.empty() && lineArt.size.area() > 0) stickOn(stuckOn, outlineAsset);
-    loadLineArt();
+void DrawingSurface::preparePicture(const std::string& lineArtAsset, const std::string& outlineAsset,
+                                    std::span<Sprite* const> stuckOn) {
+    prepared = Preparation{.lineArtAsset = lineArtAsset,
+                           .outlineAsset = outlineAsset,
+                           .items = {stuckOn.begin(), stuckOn.end()}};
+    const auto lineArtFile = files().findAsset(lineArtAsset);
+    const auto size = lineArtFile ? readPngSize(*lineArtFile) : std::nullopt;
+
+    // The items are photographed now, in the order in which they are drawn.
+    std::optional<Image> cover;
+    if (size && size->area() > 0 && !stuckOn.empty()) {
+        const Vec2 corner = style.lineArtAt - size->inUnits() * 0.5;
+        cover = photograph(canvas, corner, *size, [&] {
+                    for (const Ref<Node>& child : canvas.children()) {
+                        if (std::ranges::find(stuckOn, child.get()) != stuckOn.end()) child->visit();
+                    }
+                })->pixels();
+    }
+
+    prepared->pictures = worker().run(
+        [lineArtFile, outlineFile = files().findAsset(outlineAsset), cover = std::move(cover)]() {
+            Pictures made{.lineArt = lineArtFile ? readPng(*lineArtFile).value_or(Image{}) : Image{}};
+            if (!cover || made.lineArt.size != cover->size) return made;
+            stickOnLineArt(made.lineArt, *cover);
+            made.itemsStuckOn = true;
+            if (outlineFile) made.outline = readPng(*outlineFile);
+            if (made.outline && made.outline->size == cover->size) {
+                stickOnOutline(*made.outline, *cover);
+            } else {
+                made.outline.reset();
+            }
+            return made;
+        });
 }
 
-void DrawingSurface::stickOn(std::span<Sprite* const> items, const std::string& outlineAsset) {
-    const Vec2 corner = style.lineArtAt - lineArt.size.inUnits() * 0.5;
-    const Image cover = photograph(canvas, corner, lineArt.size, [&] {
-                            for (Sprite* item : items) item->visit();
-                        })->pixels();
-    stickOnLineArt(lineArt, cover);
-    if (std::optional<Image> outline = readAsset(outlineAsset); outline && outline->size == cover.size) {
-        stickOnOutline(*outline, cover);
-        (*outlineSprite)->setTexture(Texture::fromImage(std::move(*outline)));
-    }
-    for (Sprite* item : items) item->setVisible(false);
-    stuckOnItems.assign(items.begin(), items.end());
+void DrawingSurface::showPicture(const std::string& lineArtAsset, const std::string& outlineAsset,
+                                 std::span<Sprite* const> stuckOn) {
+    const bool isPrepared = prepared && prepared->lineArtAsset == lineArtAsset &&
+                            prepared->outlineAsset == outlineAsset &&
+                            std::ranges::equal(prepared->items, stuckOn);
+    if (!isPrepared) preparePicture(lineArtAsset, outlineAsset, stuckOn);
+    Pictures made = prepared->pictures.get();
+
+    outlineSprite.emplace(
+        addSprite(canvas, outlineAsset, style.outlineAt, plainScale(style.outlineScale), depth::kOutline));
+    if (made.outline) (*outlineSprite)->setTexture(Texture::fromImage(std::move(*made.outline)));
+    lineArt = std::move(made.lineArt);
+    if (made.itemsStuckOn) stuckOnItems = std::move(prepared->items);
+    for (Sprite* item : stuckOnItems) item->setVisible(false);
+    prepared.reset();
+    loadLineArt();
 }
 
 void DrawingSurface::hidePicture() {

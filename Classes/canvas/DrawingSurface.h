@@ -3,6 +3,7 @@
 
 #include <scene/RenderTexture.h>
 
+#include <future>
 #include <span>
 
 #include "canvas/CanvasStyle.h"
@@ -28,6 +29,11 @@ public:
                      std::span<Sprite* const> stuckOn = {});
     void hidePicture();
 
+    /// Begins to make that picture away from the frame, with the items as they stand now, so that showing it
+    /// later takes little time.
+    void preparePicture(const std::string& lineArtAsset, const std::string& outlineAsset,
+                        std::span<Sprite* const> stuckOn);
+
     bool contains(Vec2 point) const { return drawingAreaSprite.boundingBoxContains(point); }
 
     /// Stamps the brush along the touch's latest move.
@@ -38,7 +44,19 @@ public:
     void Clear_RT();
 
 private:
-    void stickOn(std::span<Sprite* const> items, const std::string& outlineAsset);
+    struct Pictures {
+        Image lineArt;
+        std::optional<Image> outline;  ///< With the items' lines, where it fits them.
+        bool itemsStuckOn = false;
+    };
+
+    struct Preparation {
+        std::string lineArtAsset;
+        std::string outlineAsset;
+        std::vector<Sprite*> items;
+        std::future<Pictures> pictures;
+    };
+
     void loadLineArt();
 
     Node& canvas;
@@ -47,6 +65,7 @@ private:
     RenderTexture& strokeTexture;
     Sprite brushStamp{"small_white_Round.png"};
     Image lineArt;
+    std::optional<Preparation> prepared;
     std::vector<Sprite*> stuckOnItems;
     std::optional<Attached<CCSpriteFloodFill>> lineArtSprite;
     std::optional<Attached<Sprite>> outlineSprite;

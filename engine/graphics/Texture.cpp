@@ -60,17 +60,26 @@ bool Texture::initWithData(std::span<const std::uint8_t> data, PixelFormat pixel
     if (!layout || pixelSize.width <= 0 || pixelSize.height <= 0) return false;
     if (data.size() < pixelSize.area() * layout->bytesPerPixel) return false;
 
+    define(*layout, pixelFormat, pixelSize, data.data());
+    ++uploads;
+    return true;
+}
+
+void Texture::allocate(PixelSize pixelSize) {
+    define(*layoutOf(PixelFormat::RGBA8888), PixelFormat::RGBA8888, pixelSize, nullptr);
+}
+
+void Texture::define(const PixelLayout& layout, PixelFormat pixelFormat, PixelSize pixelSize,
+                     const void* bytes) {
     glBindTexture(GL_TEXTURE_2D, name());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout->format), pixelSize.width, pixelSize.height, 0,
-                 layout->format, layout->type, data.data());
-    ++uploads;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout.format), pixelSize.width, pixelSize.height, 0,
+                 layout.format, layout.type, bytes);
     texelFormat = pixelFormat;
     texelSize = pixelSize;
     hasMipmaps = false;
-    return true;
 }
 
 std::size_t Texture::uploadCount() {

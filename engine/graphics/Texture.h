@@ -32,6 +32,9 @@ public:
     /// Uploads the bytes as they are. False for an unknown format, no area or too few bytes.
     bool initWithData(std::span<const std::uint8_t> data, PixelFormat pixelFormat, PixelSize pixelSize);
 
+    /// RGBA8888 room for what is drawn into it, with nothing uploaded: its pixels are undefined until then.
+    void allocate(PixelSize pixelSize);
+
     /// For a picture that is shown far smaller than it is.
     void useMipmaps() { wantsMipmaps = true; }
 
@@ -50,6 +53,9 @@ public:
     PixelSize size() const { return texelSize; }
 
 protected:
+    /// Makes the texture one of that format and size, from the bytes if there are any.
+    void define(const PixelLayout& layout, PixelFormat pixelFormat, PixelSize pixelSize, const void* bytes);
+
     void initWithImage(Image image);
     void initWithLevels(const Levels& levels);
 

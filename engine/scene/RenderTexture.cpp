@@ -6,12 +6,14 @@
 namespace engine {
 
 RenderTexture::RenderTexture(PixelSize size) : target{framebuffer.get(), size, size.inUnits()} {
+    // Cleared where it is, which is far quicker than uploading a blank picture.
     const auto texture = std::make_shared<Texture>();
-    texture->initWithData(Image::blank(size).bytes, PixelFormat::RGBA8888, size);
+    texture->allocate(size);
     record([&] {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name(), 0);
     });
     setTexture(texture);
+    clear();
 }
 
 void RenderTexture::clear() {

@@ -3,6 +3,7 @@
 #include <core/Worker.h>
 #include <graphics/TextureCache.h>
 
+#include <future>
 #include <numeric>
 
 #include "ItemGame.h"
@@ -89,8 +90,14 @@ TEST_P(Panels, TheTwoButtonsSwapTheirPanelsAndTheCrossClosesEither) {
 TEST_P(Panels, ThumbnailsComingIntoViewAreDecodedAwayFromTheFrameAndUploadedWithinItsBudget) {
     game.drawWhole();
     game.choose(kStickerButton);
+    // The worker waits until the first frame is drawn, which can therefore upload no thumbnail.
+    std::promise<void> firstFrameDrawn;
+    auto held = worker().run([drawn = firstFrameDrawn.get_future()] { drawn.wait(); });
     std::vector<std::size_t> uploads;
-    for (game.engine().draw(); !textures().drewEverything(); game.engine().draw()) {
+    game.engine().draw();
+    firstFrameDrawn.set_value();
+    held.get();
+    for (; !textures().drewEverything(); game.engine().draw()) {
         uploads.push_back(textures().uploaded());
         ASSERT_LT(uploads.size(), 20U) << "the thumbnails never show";
         worker().wait();

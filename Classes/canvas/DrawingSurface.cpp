@@ -69,7 +69,8 @@ void DrawingSurface::preparePicture(const std::string& lineArtAsset, const std::
                                     std::span<Sprite* const> stuckOn) {
     prepared = Preparation{.lineArtAsset = lineArtAsset,
                            .outlineAsset = outlineAsset,
-                           .items = {stuckOn.begin(), stuckOn.end()}};
+                           .items = {stuckOn.begin(), stuckOn.end()},
+                           .pictures = {}};
     const auto lineArtFile = files().findAsset(lineArtAsset);
     const auto size = lineArtFile ? readPngSize(*lineArtFile) : std::nullopt;
 
@@ -86,7 +87,8 @@ void DrawingSurface::preparePicture(const std::string& lineArtAsset, const std::
 
     prepared->pictures = worker().run(
         [lineArtFile, outlineFile = files().findAsset(outlineAsset), cover = std::move(cover)]() {
-            Pictures made{.lineArt = lineArtFile ? readPng(*lineArtFile).value_or(Image{}) : Image{}};
+            Pictures made{.lineArt = lineArtFile ? readPng(*lineArtFile).value_or(Image{}) : Image{},
+                          .outline = std::nullopt};
             if (!cover || made.lineArt.size != cover->size) return made;
             stickOnLineArt(made.lineArt, *cover);
             made.itemsStuckOn = true;

@@ -140,6 +140,10 @@ void runMainLoop(Engine& engine) {
         deadline = std::max(deadline + interval, Clock::now() - interval);
         std::this_thread::sleep_until(deadline);
     }
+
+    // SDL notices a signal after it has read the window's events, so SIGTERM can end a round of events
+    // before the tap that came just ahead of it is read. What came before the end still counts.
+    pumpEvents(engine);
 }
 
 }  // namespace engine

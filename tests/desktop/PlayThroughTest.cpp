@@ -245,7 +245,7 @@ TEST_F(Playing, AnEndRightAfterTheDoneThatSavesStillSavesTheOwnPageAndItsGallery
         });
         expectCleanEnd();
         const std::optional<Image> page = readPng(data / "SavePhoto__2.png");
-        ASSERT_TRUE(page);
+        ASSERT_TRUE(page) << game->errors();
         EXPECT_TRUE(std::ranges::any_of(
             pointsOf(kOnStroke), [&](Vec2 point) { return canvasPixel(*page, point).rgb() == kLime; }));
         EXPECT_TRUE(readPng(data / "Image_Save_1.png"));

@@ -29,9 +29,14 @@ protected:
         pumpEvents(engine());
     }
 
-    void button(SDL_EventType kind, int x, int y, Uint8 which = SDL_BUTTON_LEFT, Uint32 mouse = 0) {
+    static SDL_Event buttonEvent(SDL_EventType kind, int x, int y, Uint8 which = SDL_BUTTON_LEFT,
+                                 Uint32 mouse = 0) {
         const Uint8 state = kind == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        send({.button = {.type = kind, .which = mouse, .button = which, .state = state, .x = x, .y = y}});
+        return {.button = {.type = kind, .which = mouse, .button = which, .state = state, .x = x, .y = y}};
+    }
+
+    void button(SDL_EventType kind, int x, int y, Uint8 which = SDL_BUTTON_LEFT, Uint32 mouse = 0) {
+        send(buttonEvent(kind, x, y, which, mouse));
     }
 
     void motion(int x, int y, Uint32 mouse = 0) {
@@ -69,6 +74,17 @@ TEST_F(WindowEvents, ATouchThatLeavesTheWindowCountsAtItsEdge) {
     finger(SDL_FINGERUP, 7, 1.25F, -0.25F);
     EXPECT_THAT(heard, ElementsAre("down 200,668", "move 0,0", "move 1024,768", "up 1024,0", "down 0,0",
                                    "up 1024,768"));
+}
+
+TEST_F(WindowEvents, ATapThatAnEndOvertookIsStillHeard) {
+    // A signal is noticed once the window's events of the moment are read, so it can end a round of events
+    // that does not hold the input which came just before it.
+    for (SDL_Event event :
+         {SDL_Event{.type = SDL_QUIT}, SDL_Event{.type = SDL_POLLSENTINEL},
+          buttonEvent(SDL_MOUSEBUTTONDOWN, 100, 200), buttonEvent(SDL_MOUSEBUTTONUP, 100, 200)})
+        SDL_PushEvent(&event);
+    runMainLoop(engine());
+    EXPECT_THAT(heard, ElementsAre("down 200,668", "up 200,668"));
 }
 
 TEST_F(WindowEvents, RealFingersKeepTheirIdsAndAreNotDoubledAsAMouse) {

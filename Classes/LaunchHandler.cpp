@@ -23,7 +23,7 @@ void LaunchHandler::onLaunch() {
     audio().playMusic("BG.mp3");
     audio().setMusicVolume(1);
     files().addSearchPath("extensions");
-    loadGalleryCount();
+    loadCounts();
 
     director().replaceScene(SplashScreen::createScene());
 }

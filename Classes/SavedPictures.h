@@ -1,7 +1,7 @@
 // The child's saved pictures: their names, their counters, and how one is taken and read back.
 //
 // There are three kinds: a numbered series for each category, the one own page, and the numbered series of
-// the home gallery, which gets a copy of every picture that the share screen has shown.
+// the home gallery, which gets a copy of every picture, written with it.
 #pragma once
 
 #include <scene/RenderTexture.h>
@@ -17,13 +17,18 @@ std::string galleryFile(int number);
 /// The newest picture of the selected category.
 std::string latestFile();
 
-// A stored count that is absent or makes no sense leaves the count in memory as it is.
-void loadGalleryCount();
+/// At launch: each count as stored, but never behind the numbers of the pictures on the disk, which may
+/// outlast the settings or have been written just before an end that left no time to count them.
+void loadCounts();
+
+/// A stored count that is absent, makes no sense or lags behind leaves the count in memory as it is.
 void loadCategoryCount(int category);
 
-// Each raises and stores its count and returns the name for the new picture, which no file has yet.
-std::string claimGalleryFile();
-std::string claimCategoryFile(int category);
+/// Writes the picture of the selected category and its copy for the home gallery, each under the next number
+/// of its series that has no file. Once both are on the disk they are counted and `whenDone` hears true; if
+/// either cannot be written, neither is kept or counted.
+void keepPicture(const Ref<RenderTexture>& picture, const Ref<RenderTexture>& galleryCopy,
+                 std::function<void(bool kept)> whenDone);
 
 /// A picture of what `drawing` visits, taken from the rectangle of `screen` that has its lower-left corner at
 /// `corner`.

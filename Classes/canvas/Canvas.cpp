@@ -16,8 +16,9 @@ Canvas::Canvas(const CanvasStyle& canvasStyle)
     : Screen(kCalmBackground),
       style(canvasStyle),
       surface(*this, style.surface),
-      backIcon(addButton(*this, "IC_Back_icon.png", {79, 664 + kPanelLift}, kSqueezed)),
-      doneIcon(addButton(*this, "done_icon.png", {945, 664 + kPanelLift}, kSqueezed)),
+      // Over the stickers and labels, as they take the touch before them.
+      backIcon(addButton(*this, "IC_Back_icon.png", {79, 664 + kPanelLift}, kSqueezed, depth::kControls)),
+      doneIcon(addButton(*this, "done_icon.png", {945, 664 + kPanelLift}, kSqueezed, depth::kControls)),
       mode{.isPencilTap = globals.*style.isPencilTap, .isFloodFillTap = globals.*style.isFloodFillTap},
       items(*this, style, [this](int number) { choosePattern(number); }),
       stage(style.firstStage) {}
@@ -103,7 +104,11 @@ Flow Canvas::touchStageIcons(Vec2 point) {
     } else if (doneIcon.tryPress(point)) {
         inputLock.hold(kStageLock);
         saveIsDue = stage != style.firstStage;
-        if (!saveIsDue) prepareSecondStage();
+        if (saveIsDue) {
+            inputLock.holdUntilReleased();
+        } else {
+            prepareSecondStage();
+        }
         scheduleOnce<&Canvas::After_Done_Screen>(*this, 0.3);
         return Flow::Stop;
     }
@@ -142,23 +147,20 @@ Ref<RenderTexture> Canvas::snapshot() {
     return picture;
 }
 
-void Canvas::save(const Ref<RenderTexture>& picture, const std::string& fileName) {
+void Canvas::save(const Ref<RenderTexture>& picture) {
     saveIsDue = false;
-    savedPicture = picture;
-    savedFile = fileName;
-    picture->saveToFile(fileName, [this, alive = weak_from_this()](bool written) {
+    keepPicture(picture, ShareScreen::galleryCopyOf(*picture), [this, alive = weak_from_this()](bool kept) {
         if (alive.expired()) return;
-        if (written) {
+        if (kept) {
             onSaved();
         } else {
-            savedPicture = nullptr;
+            inputLock.release();
         }
     });
 }
 
 void Canvas::onProgramEnd() {
     if (saveIsDue) Save_Render_Texture();
-    if (savedPicture) ShareScreen::endBeforeShowing(savedFile, savedPicture);
 }
 
 void Canvas::ShareScreenReplace() {

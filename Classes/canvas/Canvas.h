@@ -38,8 +38,9 @@ protected:
     /// The paper with everything on it and nothing around it.
     Ref<RenderTexture> snapshot();
 
-    /// If the file cannot be written, the canvas simply stays, and done can be tapped again.
-    void save(const Ref<RenderTexture>& picture, const std::string& fileName);
+    /// Writes the picture and its gallery copy. The canvas is deaf until the share screen replaces it; if a
+    /// file cannot be written, the canvas simply stays, and done can be tapped again.
+    void save(const Ref<RenderTexture>& picture);
     void ShareScreenReplace();
 
     const CanvasStyle& style;
@@ -73,10 +74,6 @@ private:
 
     /// From the done tap that saves until the picture is taken.
     bool saveIsDue = false;
-
-    /// The picture on its way to the share screen, and its file.
-    Ref<RenderTexture> savedPicture;
-    std::string savedFile;
 
     /// Touches that began on a popup. They leave the picture alone even after the popup has gone.
     std::set<TouchId> popupTouches;

@@ -97,7 +97,7 @@ void CustomPlayArea::Manage_() {
 }
 
 void CustomPlayArea::Save_Render_Texture() {
-    save(snapshot(), kOwnPageFile);
+    save(snapshot());
 }
 
 void CustomPlayArea::onSaved() {

@@ -93,7 +93,7 @@ void PlayArea::Save_Render_Texture() {
     watermarkLabel.setVisible(true);
     const Ref<RenderTexture> picture = snapshot();
     watermarkLabel.setVisible(false);
-    save(picture, claimCategoryFile(globals.WhichPictureSelected));
+    save(picture);
 }
 
 void PlayArea::onSaved() {

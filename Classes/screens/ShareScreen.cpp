@@ -23,17 +23,6 @@ Sprite* addPicture(Node& screen, Ref<Sprite> picture) {
     return &addAt(screen, std::move(picture), {527, 454});
 }
 
-/// Into the home gallery, as `screen` shows it.
-void copyIntoGallery(Sprite* picture, Node& screen) {
-    if (picture) photograph(*picture, screen, kCopyCorner)->saveToFile(claimGalleryFile());
-}
-
-/// What the end of the program does to a picture that the share screen shows.
-void endOn(Node& screen, const std::string& pictureFile, Sprite* picture) {
-    // A category's picture is safe in its own gallery, but the next own page overwrites this one.
-    if (pictureFile == kOwnPageFile) copyIntoGallery(picture, screen);
-}
-
 }  // namespace
 
 ShareScreen::ShareScreen()
@@ -78,13 +67,10 @@ void ShareScreen::onBackKey() {
     scheduleOnce<&ShareScreen::Category_Navigate>(*this, kLeaveDelay);
 }
 
-void ShareScreen::onProgramEnd() {
-    if (!leaving) endOn(*this, pictureFile, savedPicture);
-}
-
-void ShareScreen::endBeforeShowing(const std::string& pictureFile, Ref<Sprite> picture) {
-    const auto screen = std::make_shared<Node>();  // where the share screen would stand
-    endOn(*screen, pictureFile, addPicture(*screen, std::move(picture)));
+Ref<RenderTexture> ShareScreen::galleryCopyOf(const Sprite& picture) {
+    const auto screen = std::make_shared<Node>();  // where the share screen will stand
+    return photograph(*addPicture(*screen, std::make_shared<Sprite>(picture.texture())), *screen,
+                      kCopyCorner);
 }
 
 void ShareScreen::beginLeaving() {
@@ -92,12 +78,7 @@ void ShareScreen::beginLeaving() {
     // The buttons that lead away are not ready any more.
     homeButton.setEnabled(false);
     categoryButton.setEnabled(false);
-    Save_RT();
     scheduleOnce<&ShareScreen::this_Position>(*this, 0.01);
-}
-
-void ShareScreen::Save_RT() {
-    copyIntoGallery(savedPicture, *this);
 }
 
 void ShareScreen::this_Position() {

@@ -1,5 +1,7 @@
-// Shows the picture that was just saved. Every way out puts a copy of it into the home gallery.
+// Shows the picture that was just saved, which is on the disk with its copy in the home gallery by then.
 #pragma once
+
+#include <scene/RenderTexture.h>
 
 #include "ui/Screen.h"
 
@@ -10,20 +12,17 @@ public:
     ShareScreen();
     void init();
 
-    /// Does to a picture that is saved for the share screen, but not shown yet, what the end of the program
-    /// would do to it there.
-    static void endBeforeShowing(const std::string& pictureFile, Ref<Sprite> picture);
+    /// The home gallery's copy of a picture: as this screen shows it, with nothing around it.
+    static Ref<RenderTexture> galleryCopyOf(const Sprite& picture);
 
 private:
     void onTouchBegan(Vec2 point) override;
     void onBackKey() override;
-    void onProgramEnd() override;
 
     /// By the home or the category button.
     template <auto Leave>
     void leaveBy();
     void beginLeaving();
-    void Save_RT();
     void this_Position();
     void ShowRatepopup();
     void Call_Method();

@@ -17,10 +17,15 @@ public:
         node.run(delay(seconds));
     }
 
-    bool held() const { return !node.isIdle(); }
+    /// Holds, beside any timed lock, until `release`.
+    void holdUntilReleased() { untilReleased = true; }
+    void release() { untilReleased = false; }
+
+    bool held() const { return untilReleased || !node.isIdle(); }
 
 private:
     Node& node;
+    bool untilReleased = false;
 };
 
 }  // namespace vantoria

@@ -1,5 +1,7 @@
 #include "scene/RenderTexture.h"
 
+#include <utility>
+
 #include "core/Worker.h"
 #include "storage/Files.h"
 
@@ -27,14 +29,27 @@ Image RenderTexture::pixels() {
 }
 
 void RenderTexture::saveToFile(const std::string& fileName, std::function<void(bool)> whenDone) {
+    saveTogether({{std::static_pointer_cast<RenderTexture>(shared_from_this()), fileName}},
+                 std::move(whenDone));
+}
+
+void RenderTexture::saveTogether(std::vector<Saving> savings, std::function<void(bool)> whenDone) {
     // Reading the pixels back waits until they are drawn, which the next frame need not.
-    worker().atNextFrame([picture = std::static_pointer_cast<RenderTexture>(shared_from_this()), fileName,
-                          whenDone = std::move(whenDone)]() mutable {
+    worker().atNextFrame([savings = std::move(savings), whenDone = std::move(whenDone)]() mutable {
+        std::vector<std::pair<std::string, Image>> images;
+        for (const Saving& saving : savings) images.emplace_back(saving.fileName, saving.picture->pixels());
         worker().run(
-            [&folder = files(), fileName, image = picture->pixels()]() mutable {
-                image.unpremultiply();
-                const auto png = encodePng(image);
-                return png && folder.write(fileName, *png);
+            [&folder = files(), images = std::move(images)]() mutable {
+                for (auto next = images.begin(); next != images.end(); ++next) {
+                    auto& [fileName, image] = *next;
+                    image.unpremultiply();
+                    const auto png = encodePng(image);
+                    if (png && folder.write(fileName, *png)) continue;
+                    for (auto written = images.begin(); written != next; ++written)
+                        folder.remove(written->first);
+                    return false;
+                }
+                return true;
             },
             [whenDone = std::move(whenDone)](bool written) {
                 if (whenDone) whenDone(written);

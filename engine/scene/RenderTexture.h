@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "scene/Sprite.h"
 
@@ -25,6 +27,15 @@ public:
     /// writable folder on the worker. `whenDone` runs on the main thread in a frame after that, or when the
     /// program ends.
     void saveToFile(const std::string& fileName, std::function<void(bool written)> whenDone = {});
+
+    struct Saving {
+        Ref<RenderTexture> picture;
+        std::string fileName;
+    };
+
+    /// The same for pictures that are kept together or not at all: if one cannot be written, those that
+    /// were are taken away again, and `whenDone` hears false.
+    static void saveTogether(std::vector<Saving> savings, std::function<void(bool written)> whenDone);
 
 private:
     GlFramebuffer framebuffer;

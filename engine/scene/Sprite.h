@@ -18,6 +18,7 @@ public:
 
     void setAsset(const std::string& assetName);
     void setTexture(Ref<Texture> texture);
+    const Ref<Texture>& texture() const { return picture; }
 
     /// Empty unless the picture came from an asset.
     const std::string& asset() const { return name; }

@@ -98,6 +98,13 @@ bool Files::write(const std::string& name, std::span<const std::byte> bytes) con
     return true;
 }
 
+void Files::remove(const std::string& name) const {
+    const std::filesystem::path path = writablePath(name);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        logWarning("cannot remove %s: %s", path.c_str(), std::strerror(errno));
+    }
+}
+
 std::optional<std::vector<std::byte>> readFile(const std::filesystem::path& path) {
     // Without O_NONBLOCK a pipe would not even open until something writes to it.
     const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);

@@ -37,6 +37,9 @@ public:
     /// one, whole. A failure is logged with its reason.
     [[nodiscard]] bool write(const std::string& name, std::span<const std::byte> bytes) const;
 
+    /// Takes a file of the writable folder away, if it is there. A failure is logged with its reason.
+    void remove(const std::string& name) const;
+
 private:
     std::vector<std::filesystem::path> searchPaths;
     std::filesystem::path writableFolder;

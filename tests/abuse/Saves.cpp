@@ -20,11 +20,6 @@ void colourAnOwnPage(Game& game) {
     scribble(game);
 }
 
-void reachTheShareScreen(Game& game) {
-    colourAPicture(game);
-    game.tapDone();
-}
-
 void openThePicker(Game& game) {
     game.openPicture(2, 1);
     game.choose(kCustomColourButton);
@@ -32,10 +27,9 @@ void openThePicker(Game& game) {
 
 }  // namespace
 
-constexpr std::array<Save, 4> kSaves{{
+constexpr std::array<Save, 3> kSaves{{
     {"Picture", colourAPicture, [](Game& game) { game.tapDone(); }},
     {"OwnPage", colourAnOwnPage, [](Game& game) { game.tapDone(); }},
-    {"GalleryCopy", reachTheShareScreen, [](Game& game) { game.choose("home_Btn.png"); }},
     {"MixedColour", openThePicker, [](Game& game) { game.choose("colorpicker_color_Done.png"); }},
 }};
 

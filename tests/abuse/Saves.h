@@ -1,4 +1,4 @@
-// The four ways in which the game puts a child's work on the disk.
+// The three ways in which the game puts a child's work on the disk.
 #pragma once
 
 #include "support/Game.h"
@@ -13,7 +13,7 @@ struct Save {
     void (*perform)(Game&);
 };
 
-extern const std::array<Save, 4> kSaves;
+extern const std::array<Save, 3> kSaves;
 
 /// Puts a picture of each kind, a mixed colour and their settings into the data folder.
 void addEarlierWork(Game& game);

@@ -67,13 +67,10 @@ protected:
     }
 
     /// The keys of one action arrive together or not at all.
-    void expectSettingsOldOrNew(const Game& game) const {
-        const auto settingsOf = [](Belongings all) {
-            std::erase_if(all, [](const auto& item) { return item.first.ends_with(".png"); });
-            return all;
-        };
-        EXPECT_THAT(settingsOf(belongingsOf(game)), AnyOf(settingsOf(before), settingsOf(after)));
-    }
+    void expectSettingsOldOrNew(const Game& game) const { expectOldOrNew(game, /*pictures=*/false); }
+
+    /// So do the pictures of a save, a picture and its gallery copy, unless the game is killed between them.
+    void expectPicturesOldOrNew(const Game& game) const { expectOldOrNew(game, /*pictures=*/true); }
 
     /// The game starts, reads all that it finds, and saves again without touching an earlier picture.
     static void expectAFreshStart(Game& game) {
@@ -114,6 +111,16 @@ protected:
     Belongings before;
     Belongings after;
     int callCount = 0;
+
+private:
+    void expectOldOrNew(const Game& game, bool pictures) const {
+        const auto partOf = [pictures](Belongings all) {
+            std::erase_if(all,
+                          [pictures](const auto& item) { return item.first.ends_with(".png") != pictures; });
+            return all;
+        };
+        EXPECT_THAT(partOf(belongingsOf(game)), AnyOf(partOf(before), partOf(after)));
+    }
 };
 
 TEST_P(StorageFault, AFailedCallIsLoggedAndHarmsNoEarlierWork) {
@@ -127,6 +134,7 @@ TEST_P(StorageFault, AFailedCallIsLoggedAndHarmsNoEarlierWork) {
 
         EXPECT_THAT(game.warnings, Contains(HasSubstr(std::strerror(ENOSPC))));
         expectEachThingOldOrNew(game);
+        expectPicturesOldOrNew(game);
         expectAFreshStart(game);
     }
 }

@@ -1,5 +1,9 @@
-// The file that the second done writes, and the way on to the share screen.
+// The files that the second done writes, and the way on to the share screen.
+#include <core/Worker.h>
 #include <screens/ShareScreen.h>
+
+#include <future>
+#include <set>
 
 #include "CanvasTest.h"
 
@@ -10,10 +14,29 @@ constexpr Vec2 kStickerAt{740, 400};
 constexpr Vec2 kBelowTheSticker{740, 300};
 constexpr Vec2 kLabelAt{420, 200};
 constexpr Vec2 kWatermarkAt{735, 157};
+constexpr const char* kFirstCopy = "Image_Save_1.png";
+constexpr const char* kCopyCount = "isSavePhotodone_full";
+
+/// The pixel of the home gallery's copy that shows a point of the share screen.
+Color4B copyPixel(const Image& copy, Vec2 point) {
+    return copy.at(static_cast<int>(point.x) - 188, 520 - (static_cast<int>(point.y) - 192) - 1);
+}
 
 class SavingTest : public OnBothCanvases {
 protected:
     static std::string firstFile() { return isOwnPage() ? "SavePhoto__2.png" : "SavePhoto2_1.png"; }
+    static std::optional<int> pictureCount(Game& game) {
+        return isOwnPage() ? game.stored(kCopyCount) : game.stored("isSavePhotodone2");
+    }
+
+    /// The pictures of the data folder.
+    std::set<std::string> pictures() const {
+        std::set<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(game.data.path())) {
+            if (file.path().extension() == ".png") names.insert(file.path().filename());
+        }
+        return names;
+    }
 
     /// As if nothing had ever been saved.
     void openAsNew() {
@@ -136,31 +159,82 @@ TEST_P(SavingTest, TheShareScreenFollowsAndOnlyAPictureWaitsBehindAVeil) {
     EXPECT_TRUE(Game::isOn<ShareScreen>());
 }
 
-TEST_P(SavingTest, AFailedSaveStaysOnTheCanvasWithTheWorkIntactUntilDoneSucceeds) {
-    const Image earlier = flatImage({678, 520}, withAlpha(kGreen.colour));
-    game.writePicture(firstFile(), earlier);
-    open();
-    fillAndDraw();
-    goToLastStage();
-    const Image screen = game.screen();
+TEST_P(SavingTest, AFailedSaveOfThePictureOrItsCopyKeepsAndCountsNothingAndLeavesTheWorkIntact) {
+    // The copy is written first; each write ends with a rename.
+    for (const auto& [failing, renamesBefore] : {std::pair{"the copy", 0}, {"the picture", 1}}) {
+        SCOPED_TRACE(failing);
+        for (const std::string& name : pictures()) std::filesystem::remove(game.data.path() / name);
+        game.data.write("settings.ini", "");
+        const Image earlier = flatImage({678, 520}, withAlpha(kGreen.colour));
+        game.writePicture(firstFile(), earlier);
+        open();
+        fillAndDraw();
+        goToLastStage();
+        const Image screen = game.screen();
+        const std::set<std::string> before = pictures();
 
-    game.disk.fails = [](FaultyDisk::Call call) { return call == FaultyDisk::Call::Write; };
-    game.tapDone();
-    ASSERT_TRUE(isOnCanvas());
-    EXPECT_EQ(game.screen(), screen);
-    EXPECT_THAT(game.warnings, ::testing::Contains(::testing::ContainsRegex("SavePhoto.*No space left")));
-    EXPECT_EQ(game.readPicture(firstFile()), earlier);
+        game.disk.fails = [renames = 0, renamesBefore](FaultyDisk::Call call) mutable {
+            if (call == FaultyDisk::Call::Rename) ++renames;
+            return call == FaultyDisk::Call::Write && renames == renamesBefore;
+        };
+        game.tapDone();
+        ASSERT_TRUE(isOnCanvas());
+        EXPECT_EQ(game.screen(), screen);
+        EXPECT_THAT(std::exchange(game.warnings, {}),
+                    ::testing::Contains(::testing::ContainsRegex("cannot write.*No space left")));
+        EXPECT_EQ(pictures(), before);
+        EXPECT_EQ(game.readPicture(firstFile()), earlier);
+        EXPECT_EQ(game.stored(kCopyCount), std::nullopt);
+        EXPECT_EQ(game.stored("isSavePhotodone2"), std::nullopt);
 
-    game.disk.fails = {};
-    game.tapDone();
-    ASSERT_TRUE(Game::isOn<ShareScreen>());
-    EXPECT_EQ(game.colourAt(onShareScreen(spot)), kBlue.colour);
+        game.disk.fails = {};
+        game.tapDone();
+        ASSERT_TRUE(Game::isOn<ShareScreen>());
+        EXPECT_EQ(game.colourAt(onShareScreen(spot)), kBlue.colour);
+        EXPECT_EQ(game.stored(kCopyCount), 1);
+        EXPECT_EQ(pictureCount(game), isOwnPage() ? 1 : 2) << "the earlier picture keeps its number";
+    }
 }
 
-TEST_P(SavingTest, TheDoneThatSavesIsKeptByAnEndAtAnyMomentAndAnOwnPageGetsItsOneGalleryCopy) {
+TEST_P(SavingTest, WhileTheFilesAreWrittenTheCanvasTakesNoTapAndOneDoneMakesOnePicture) {
+    openAsNew();
+    fillAndDraw();
+    goToLastStage();
+
+    // A slow disk: the worker does nothing for three seconds of frames.
+    std::promise<void> diskReady;
+    auto held = worker().run([ready = diskReady.get_future()] { ready.wait(); });
+    game.workerTakesNoTime = false;
+    game.tap(kDoneIcon);
+    for (int second = 0; second < 3; ++second) {
+        game.wait(1);
+        game.choose(kBackIcon, 0.1);
+        game.choose(kDoneIcon, 0.1);
+        Game::pressBack();
+    }
+    ASSERT_TRUE(isOnCanvas());
+    EXPECT_EQ(Game::shows("Sricker_Button.png"), !isOwnPage()) << "still in the stage that saves";
+    diskReady.set_value();
+    held.get();
+    game.workerTakesNoTime = true;
+
+    game.wait(1);
+    ASSERT_TRUE(Game::isOn<ShareScreen>());
+    EXPECT_EQ(game.colourAt(onShareScreen(spot)), kBlue.colour);
+    EXPECT_EQ(pictures(), (std::set<std::string>{firstFile(), kFirstCopy}));
+    EXPECT_EQ(game.stored(kCopyCount), 1);
+    EXPECT_EQ(pictureCount(game), 1);
+
+    // The copy is the picture as the share screen shows it.
+    const Image copy = game.readPicture(kFirstCopy);
+    EXPECT_EQ(copyPixel(copy, onShareScreen(spot)).rgb(), kBlue.colour);
+    EXPECT_EQ(copyPixel(copy, onShareScreen(spot + kBesideTheStroke)).rgb(), kRed.colour);
+}
+
+TEST_P(SavingTest, TheDoneThatSavesIsKeptByAnEndAtAnyMomentWithItsOneGalleryCopy) {
     const auto endAfterDone = [this](double seconds) {
         game.data.write("settings.ini", "");
-        for (const std::string& file : {firstFile(), std::string{"Image_Save_1.png"}}) {
+        for (const std::string& file : {firstFile(), std::string{kFirstCopy}}) {
             std::filesystem::remove(game.data.path() / file);
         }
         open();
@@ -175,25 +249,26 @@ TEST_P(SavingTest, TheDoneThatSavesIsKeptByAnEndAtAnyMomentAndAnOwnPageGetsItsOn
     const auto picture = [this](const std::string& file) {
         return game.data.has(file) ? std::optional{game.readPicture(file)} : std::nullopt;
     };
-    const char* count = isOwnPage() ? "isSavePhotodone_full" : "isSavePhotodone2";
     // The save is made 0.3 s after the tap and written in the frame after.
     constexpr double kSaving = 0.3 - kFrame;
 
-    // By way of the share screen, which takes an own page's copy when the game ends there.
+    // On the share screen.
     ASSERT_TRUE(endAfterDone(isOwnPage() ? 1 : 1.5));
     const auto saved = picture(firstFile());
-    const auto copy = picture("Image_Save_1.png");
+    const auto copy = picture(kFirstCopy);
     ASSERT_TRUE(saved);
-    ASSERT_EQ(copy.has_value(), isOwnPage());
-    EXPECT_EQ(game.stored(count), 1);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(game.stored(kCopyCount), 1);
+    EXPECT_EQ(pictureCount(game), 1);
 
     for (const double seconds : {0.1, kSaving, kSaving + 2 * kFrame}) {
         SCOPED_TRACE(format("ended %g s after the tap", seconds));
         EXPECT_EQ(endAfterDone(seconds), seconds > kSaving);
         EXPECT_EQ(picture(firstFile()), saved);
-        EXPECT_EQ(picture("Image_Save_1.png"), copy);
+        EXPECT_EQ(picture(kFirstCopy), copy);
         EXPECT_FALSE(game.data.has("Image_Save_2.png"));
-        EXPECT_EQ(game.stored(count), 1);
+        EXPECT_EQ(game.stored(kCopyCount), 1);
+        EXPECT_EQ(pictureCount(game), 1);
     }
 }
 

@@ -128,13 +128,16 @@ protected:
         waitFor(seeing(Sight{data / fileName, {527, 454}, {0.97, 0.97}}));
     }
 
+    /// A picture of the home gallery, at the place of the first or second in a row.
+    Goal seeingInTheGallery(const std::string& fileName, bool second = false) {
+        const Vec2 at = second ? Vec2{716.06, 455} : Vec2{279.5, 457};
+        const Rect shareIcon{narrowed(at - Vec2{200, 155}), narrowed(at - Vec2{100, 55})};
+        return seeing(Sight{data / fileName, narrowed(at), kNarrowed * 0.59}.except(shareIcon));
+    }
+
     void expectBothInTheGallery(Color3B paint) {
-        const auto entry = [&](const std::string& fileName, Vec2 at) {
-            const Rect shareIcon{narrowed(at - Vec2{200, 155}), narrowed(at - Vec2{100, 55})};
-            return seeing(Sight{data / fileName, narrowed(at), kNarrowed * 0.59}.except(shareIcon));
-        };
-        tap(galleryButton, entry("Image_Save_1.png", {279.5, 457}));
-        waitFor(entry("Image_Save_2.png", {716.06, 455}));
+        tap(galleryButton, seeingInTheGallery("Image_Save_1.png"));
+        waitFor(seeingInTheGallery("Image_Save_2.png", /*second=*/true));
         waitFor(seeing(paint, {{170, 310}, {480, 605}}));
         waitFor(seeing(paint, {{520, 310}, {830, 605}}));
     }
@@ -192,7 +195,7 @@ TEST_F(Playing, PicturesFromBothCanvasesAndAMixedColourAreStillThereAfterARestar
     EXPECT_TRUE(std::ranges::any_of(pointsOf(kOnStroke),
                                     [&](Vec2 point) { return canvasPixel(page, point).rgb() == mixed; }));
 
-    tap(homeButton, written("Image_Save_2.png"));
+    tap(homeButton, seeing(galleryButton));
     expectBothInTheGallery(mixed);
     quit();
     EXPECT_EQ(game->errors(), "");
@@ -206,20 +209,23 @@ TEST_F(Playing, PicturesFromBothCanvasesAndAMixedColourAreStillThereAfterARestar
     EXPECT_EQ(game->errors(), "");
 }
 
-TEST_F(Playing, ClosingTheWindowFinishesAPendingSave) {
+TEST_F(Playing, AKillOnTheShareScreenLosesNoPicture) {
     start();
-    openFirstPicture();
-    repeat(gesture::tap(kDoneIcon), pencilTool, seeing(textButton));
-    save(textButton, "SavePhoto2_1.png");
-    waitFor(seeing(categoryButton));  // the last to arrive
+    tap(playButton, seeing(firstCategory));
+    openOwnPage();
+    repeat(gesture::tap(kFirstPage), seeing(Sight{"done_icon.png", kDoneIcon, kNarrowed}));
+    repeat(gesture::tap(kDoneIcon), textButton, seeing(pencilTool));
+    save(pencilTool, "SavePhoto__2.png");
 
-    // The copy for the gallery is due at the next frame, which never comes.
-    game->whileStopped([&] {
-        display.perform(gesture::tap(homeButton.centre()));
-        display.closeWindow();
-    });
-    expectCleanEnd();
-    EXPECT_TRUE(readPng(data / "Image_Save_1.png"));
+    game->signal(SIGKILL);
+    EXPECT_EQ(game->exitCode(), 128 + SIGKILL);
+    EXPECT_EQ(stored("isSavePhotodone_full"), 1);
+    game.reset();
+    awaitEmptyScreen();
+
+    start();
+    tap(galleryButton, seeingInTheGallery("Image_Save_1.png"));
+    quit();
 }
 
 TEST_F(Playing, AnEndRightAfterTheDoneThatSavesStillSavesTheOwnPageAndItsGalleryCopy) {

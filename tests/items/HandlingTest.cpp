@@ -168,6 +168,20 @@ TEST_P(Handling, ItCannotBeTouchedWhileColouringButCanAgainAfterwards) {
     EXPECT_THAT(item.position(), IsAbout(Vec2{650, 500}));
 }
 
+TEST_P(Handling, OnAStageIconItLiesUnderTheIconThatTakesTheTouch) {
+    game.choosePattern(1);  // the own page's done icon is faint until then
+    for (const char* icon : {"IC_Back_icon.png", "done_icon.png"}) {
+        SCOPED_TRACE(icon);
+        const Sprite& dragged = place(kSpot);
+        const Vec2 at = game.where(icon);
+        const Color3B seen = game.colourAt(at);
+        game.drag({kSpot + Vec2{10, 5}, at});
+        ASSERT_THAT(dragged.position(), IsAbout(at));
+        EXPECT_EQ(game.colourAt(at), seen);
+        EXPECT_TRUE(ItemGame::isDrawnOver(*game.sprites(icon).at(0), dragged));
+    }
+}
+
 // A sticker's handles stand over its corners, where a label's stand beside its words.
 class StickerHandles : public OnEitherCanvas {
 protected:

@@ -57,8 +57,8 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, Galleries, ::testing::Values(kOfHome, kOfGrid), kByName);
 
-TEST_P(Galleries, ListTheirPicturesTwoToARowUpToTheCount) {
-    save({1, 2, 3, 4});
+TEST_P(Galleries, ListTheirPicturesTwoToARow) {
+    save({1, 2, 3});
     openWithCount(3);
     const std::vector<Vec2> places{
         {kLeftX, firstRowY}, {kRightX, firstRowY - 2}, {kLeftX, firstRowY - kRowHeight}};
@@ -70,6 +70,27 @@ TEST_P(Galleries, ListTheirPicturesTwoToARowUpToTheCount) {
         EXPECT_EQ(game.colourAt(places[i] + Vec2{0, 20}), colourOf(number++));
     }
     EXPECT_NE(game.colourAt({kLeftX, 90}), colourOf(3)) << "the window ends at y = 94";
+}
+
+TEST_P(Galleries, ListEveryPictureOnTheDiskWhateverBecameOfTheirCount) {
+    save({1, 2, 3});
+    const std::vector<std::pair<std::string, std::function<void()>>> settings{
+        {"missing", [] {}},
+        {"empty", [this] { game.data.write("settings.ini", ""); }},
+        {"damaged", [this] { game.data.write("settings.ini", std::string(100, '\xff')); }},
+        {"behind", [this] { game.data.write("settings.ini", format("%s=1\n", GetParam().countKey)); }},
+        {"unreadable", [this] { create_symlink("settings.ini", game.data.path() / "settings.ini"); }},
+        {"a folder", [this] { create_directory(game.data.path() / "settings.ini"); }},
+    };
+    for (const auto& [kind, make] : settings) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove(game.data.path() / "settings.ini");
+        make();
+        GetParam().reach(game);
+        game.choose(kGalleryButton);
+        EXPECT_EQ(held().size(), 3U);
+        game.warnings.clear();
+    }
 }
 
 TEST_P(Galleries, LeaveAGapForAMissingOrDamagedFile) {

@@ -56,10 +56,12 @@ TEST_F(Share, TheOwnPageHasItsOneFile) {
     EXPECT_EQ(game.hostCalls, Lines{"callShare /SavePhoto__2.png"});
 }
 
-TEST_F(Share, TheCopyIsThePictureAloneWithAClearMargin) {
+TEST_F(Share, TheGalleryCopyIsThePictureAloneWithAClearMargin) {
     arrive();
-    leave(kHomeButton);
-    const Image copy = game.readPicture("Image_Save_1.png");
+    std::vector<Sprite*> shown = Game::all<Sprite>();
+    std::erase_if(shown, [](const Sprite* sprite) { return !sprite->asset().empty(); });
+    ASSERT_EQ(shown.size(), 1U);
+    const Image copy = ShareScreen::galleryCopyOf(*shown.front())->pixels();
     ASSERT_EQ(copy.size, kSavedSize);
 
     // The margins are 10.2 at the sides, 5.8 at the top and 9.8 at the bottom.
@@ -70,18 +72,26 @@ TEST_F(Share, TheCopyIsThePictureAloneWithAClearMargin) {
     }
 }
 
-TEST_F(Share, EveryWayOutTakesOneCopyWhichTheHomeGalleryThenLists) {
+TEST_F(Share, NoWayOutAndNoEndWritesAnything) {
     game.data.write("settings.ini", "isSavePhotodone_full=1\n");
-    int number = 1;
-    for (const char* button : std::vector<const char*>{nullptr, kCategoryButton, kHomeButton}) {
-        arrive();
-        leave(button);
-        EXPECT_EQ(game.stored(kCountKey), ++number);
-        EXPECT_TRUE(game.data.has(format("Image_Save_%d.png", number)));
+    game.writePicture("SavePhoto__2.png", flatImage(kSavedSize, kGreen));
+    for (const int category : {3, kOwnPageCategory}) {
+        for (const char* button : std::vector<const char*>{nullptr, kCategoryButton, kHomeButton}) {
+            SCOPED_TRACE(button ? button : "the back key");
+            category == 3 ? arrive() : jumpTo(kShare, category);
+            leave(button);
+            EXPECT_EQ(game.stored(kCountKey), 1);
+        }
+        for (const auto beforeTheEnd :
+             std::vector<void (*)(Game&)>{[](Game&) {}, [](Game&) { Game::pressBack(); },
+                                          [](Game& it) { it.engine().enterBackground(); }}) {
+            category == 3 ? arrive() : jumpTo(kShare, category);
+            beforeTheEnd(game);
+            game.quit();
+            EXPECT_EQ(game.stored(kCountKey), 1);
+        }
     }
-    game.wait(3);
-    game.choose(kGalleryButton);
-    EXPECT_EQ(game.colourAt({675, 455}), kBlue.rgb());
+    EXPECT_FALSE(game.data.has("Image_Save_1.png"));
 }
 
 TEST_F(Share, TheBackKeyWorksFromTheFirstFrameAndVeilsTheScreen) {
@@ -89,7 +99,8 @@ TEST_F(Share, TheBackKeyWorksFromTheFirstFrameAndVeilsTheScreen) {
     game.pressBack();
     game.wait(kFrame);
     EXPECT_TRUE(isNear(game.where("Loading.png"), kScreenCentre));
-    EXPECT_TRUE(game.data.has("Image_Save_1.png"));
+    game.wait(1);
+    EXPECT_FALSE(game.isOn<ShareScreen>());
 }
 
 TEST_F(Share, OnceLeavingHasBegunNoOtherWayOutAnswers) {
@@ -101,40 +112,10 @@ TEST_F(Share, OnceLeavingHasBegunNoOtherWayOutAnswers) {
     game.pressBack();
     game.wait(3);
     EXPECT_TRUE(game.shows("InnerItemSelect_3_1.png"));
-    EXPECT_EQ(game.stored(kCountKey), 1);
     EXPECT_EQ(game.audio.effects, Lines{});
 }
 
-TEST_F(Share, EndingTheGameTakesTheOneCopyOfAnOwnPageButNoneOfACategoryPicture) {
-    arrive();
-    game.quit();
-    EXPECT_EQ(game.stored(kCountKey), std::nullopt);
-
-    game.writePicture("SavePhoto__2.png", flatImage(kSavedSize, kGreen));
-    int number = 0;
-    for (const auto beforeTheEnd :
-         std::vector<void (*)(Game&)>{[](Game&) {}, [](Game&) { Game::pressBack(); },
-                                      [](Game& it) { it.engine().enterBackground(); }}) {
-        jumpTo(kShare, kOwnPageCategory);
-        beforeTheEnd(game);
-        game.quit();
-        ASSERT_EQ(game.stored(kCountKey), ++number);
-        EXPECT_EQ(game.readPicture(format("Image_Save_%d.png", number)).at(339, 260), kGreen);
-    }
-}
-
-TEST_F(Share, AfterLostSettingsACopyOverwritesNothing) {
-    game.data.write("Image_Save_1.png", "first");
-    game.data.write("Image_Save_2.png", "second");
-    arrive();
-    leave();
-    EXPECT_EQ(game.data.read("Image_Save_1.png"), "first");
-    EXPECT_EQ(game.data.read("Image_Save_2.png"), "second");
-    EXPECT_TRUE(game.data.has("Image_Save_3.png"));
-    EXPECT_EQ(game.stored(kCountKey), 3);
-}
-
-TEST_F(Share, WithNoPictureItIsLeftWithoutACopy) {
+TEST_F(Share, WithNoPictureItIsLeftAllTheSame) {
     arriveWithoutSaving();
     leave(kHomeButton);
 
@@ -142,17 +123,6 @@ TEST_F(Share, WithNoPictureItIsLeftWithoutACopy) {
     arriveWithoutSaving();
     leave();
     EXPECT_EQ(std::exchange(game.warnings, {}).size(), 1U);
-
-    EXPECT_FALSE(game.data.has("Image_Save_1.png"));
-    EXPECT_EQ(game.stored(kCountKey), std::nullopt);
-}
-
-TEST_F(Share, OnAFullDiskItIsLeftAllTheSame) {
-    arrive();
-    game.disk.fails = [](FaultyDisk::Call call) { return call == FaultyDisk::Call::Write; };
-    leave(kHomeButton);
-    EXPECT_FALSE(game.data.has("Image_Save_1.png"));
-    EXPECT_FALSE(std::exchange(game.warnings, {}).empty());
 }
 
 TEST_F(Share, TheRatePromptComesOnceADay) {

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include "Stage.h"
+#include "support/Allocations.h"
 
 namespace vantoria::testing {
 namespace {
@@ -157,6 +158,19 @@ TEST_F(Assets, APictureLargerThanTheUploadBudgetShowsWithinAFewFrames) {
         worker().wait();
     }
     EXPECT_EQ(lastFrame().at(512, 384).rgb(), kRed);
+}
+
+TEST_F(Assets, OnceAPictureIsUploadedItsDecodedPixelsAreFreed) {
+    const std::size_t before = heapBytesHeld();
+    {
+        const Image picture = flatImage(kLarge, withAlpha(kRed));
+        ASSERT_GE(heapBytesHeld(), before + picture.bytes.size()) << "the counter does not count";
+        writePicture("large.png", picture);
+    }
+    add<Sprite>(scene(), kMiddle, "large.png");
+    EXPECT_EQ(colourAt(kMiddle), kRed);
+    const auto grown = static_cast<std::ptrdiff_t>(heapBytesHeld() - before);
+    EXPECT_LT(grown, static_cast<std::ptrdiff_t>(kLarge.area() * 4 / 10));
 }
 
 TEST_F(Assets, AMissingOrDamagedSoundIsLoggedOnceByName) {

@@ -107,6 +107,30 @@ TEST_P(Colouring, ShowsNoPaleRimAroundDarkPaint) {
     EXPECT_LT(pale, border / 100.0);
 }
 
+// What borders the clear surround of a line sticker is ink, which darkens whatever colour it lies on.
+TEST(LineStickers, ShowNoPaleRimAroundTheirOutline) {
+    for (int number = 1; number <= 20; ++number) {
+        const std::string name = "PA_linesticker_" + std::to_string(number) + ".png";
+        const Bitmap sticker = readPng(kAssets / name);
+        const auto bordersTheSurround = [&](Point p) {
+            return sticker[p].a > 0 && std::ranges::any_of(neighboursOf(p), [&](Point neighbour) {
+                       return sticker.contains(neighbour) && sticker[neighbour].a == 0;
+                   });
+        };
+        int border = 0;
+        int pale = 0;
+        for (int y = 0; y < sticker.height; ++y) {
+            for (int x = 0; x < sticker.width; ++x) {
+                if (!bordersTheSurround({x, y})) continue;
+                ++border;
+                if (!isInk(sticker[{x, y}])) ++pale;
+            }
+        }
+        EXPECT_GT(border, 0) << name;
+        EXPECT_EQ(pale, 0) << name << ", of " << border << " pixels around the outline";
+    }
+}
+
 void PrintTo(const Layers& layers, std::ostream* out) {
     *out << layers.fill;
 }

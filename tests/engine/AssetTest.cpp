@@ -1,9 +1,11 @@
 // Finding, decoding and sharing assets, good and bad. The tests make their own, in the data folder.
 
+#include <core/Worker.h>
 #include <graphics/TextureCache.h>
 #include <zlib.h>
 
 #include "Stage.h"
+#include "support/Allocations.h"
 
 namespace vantoria::testing {
 namespace {
@@ -63,6 +65,9 @@ protected:
     void writeSquare(const std::string& name, Color3B colour) {
         writePicture(name, flatImage({8, 8}, withAlpha(colour)));
     }
+
+    /// More pixels than a frame may upload.
+    static constexpr PixelSize kLarge{1200, 1000};
 };
 
 TEST_F(Assets, EveryKindOfPngDecodesToStraightRgba) {
@@ -141,6 +146,31 @@ TEST_F(Assets, ASceneChangeLetsGoOfTheTexturesThatNothingUses) {
     wait(kFrame + 1);
     EXPECT_FALSE(glIsTexture(old));
     EXPECT_TRUE(glIsTexture(shared));
+}
+
+TEST_F(Assets, APictureLargerThanTheUploadBudgetShowsWithinAFewFrames) {
+    ASSERT_GT(kLarge.area() * 4, TextureCache::kUploadBudget);
+    writePicture("large.png", flatImage(kLarge, withAlpha(kRed)));
+    add<Sprite>(scene(), kMiddle, "large.png");
+    // The first frame has it decoded, and the next has room for it alone.
+    for (int frame = 0; frame < 3; ++frame) {
+        engine().draw();
+        worker().wait();
+    }
+    EXPECT_EQ(lastFrame().at(512, 384).rgb(), kRed);
+}
+
+TEST_F(Assets, OnceAPictureIsUploadedItsDecodedPixelsAreFreed) {
+    const std::size_t before = heapBytesHeld();
+    {
+        const Image picture = flatImage(kLarge, withAlpha(kRed));
+        ASSERT_GE(heapBytesHeld(), before + picture.bytes.size()) << "the counter does not count";
+        writePicture("large.png", picture);
+    }
+    add<Sprite>(scene(), kMiddle, "large.png");
+    EXPECT_EQ(colourAt(kMiddle), kRed);
+    const auto grown = static_cast<std::ptrdiff_t>(heapBytesHeld() - before);
+    EXPECT_LT(grown, static_cast<std::ptrdiff_t>(kLarge.area() * 4 / 10));
 }
 
 TEST_F(Assets, AMissingOrDamagedSoundIsLoggedOnceByName) {

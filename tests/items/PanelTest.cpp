@@ -166,19 +166,26 @@ TEST_P(Panels, ATapOnAThumbnailNeverReachesTheItemOrHandleUnderIt) {
 }
 
 TEST_P(Panels, WhateverLiesOverTheItemsKeepsTheTouchFromThemAndTheirHandles) {
-    const std::vector<std::pair<std::string, Vec2>> covers{
-        {"the sticker button", kStickerButton},
-        {"the text button", kTextButton},
-        {"the board between them", {975, 377}},
-        {"a pattern", game.where(game.patternThumbnail(2))}};
+    struct Cover {
+        std::string name;
+        Vec2 spot;
+        /// What of the framed sticker lies under it.
+        const char* under = kDeleteHandle;
+    };
+    const std::vector<Cover> covers{{"the sticker button", kStickerButton},
+                                    {"the text button", kTextButton},
+                                    {"the board between them", {975, 377}},
+                                    {"the board within the frame", {975, 377}, kStickerFrame},
+                                    {"a pattern", game.where(game.patternThumbnail(2))}};
     std::size_t placed = 0;
-    for (const auto& [name, spot] : covers) {
+    for (const auto& [name, spot, under] : covers) {
         SCOPED_TRACE(name);
         game.placeSticker();
-        game.drag({kSpot, kSpot + spot - game.where(kDeleteHandle)});
-        ASSERT_THAT(game.where(kDeleteHandle), IsAbout(spot));
+        game.drag({kSpot, kSpot + spot - game.where(under)});
+        ASSERT_THAT(game.where(under), IsAbout(spot));
         game.choose(spot);
         EXPECT_EQ(game.stickers().size(), ++placed);
+        EXPECT_FALSE(game.shows(kStickerFrame)) << "as after any touch beside the items";
     }
     EXPECT_TRUE(game.shows(game.pattern(2)));
 }

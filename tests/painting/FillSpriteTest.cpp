@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <painting/CCSpriteFloodFill.h>
 
-#include "painting/Allocations.h"
 #include "painting/Pictures.h"
+#include "support/Allocations.h"
 
 namespace vantoria::testing {
 namespace {

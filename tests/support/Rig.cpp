@@ -132,6 +132,10 @@ void Rig::drawWhole() {
 
 Image Rig::screen() {
     drawWhole();
+    return lastFrame();
+}
+
+Image Rig::lastFrame() {
     Image image;
     renderer().drawInto({.pixels = running->window().drawableSize(), .extent = kFrameSize},
                         [&] { image = renderer().readPixels(); });

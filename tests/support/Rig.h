@@ -58,6 +58,9 @@ public:
     Image screen();
     Color3B colourAt(Vec2 point);
 
+    /// Reads the window as the last frame left it, top row first, whatever that frame left out.
+    Image lastFrame();
+
     /// The sprites of an asset that are visible and not at scale 0, on the screen or off it, back to front.
     static std::vector<Sprite*> sprites(const std::string& asset);
 

@@ -1,4 +1,4 @@
-// Counts what this program takes from the heap with `new`.
+// Counts what this program takes from the heap with `new`, in the suites that link this in.
 #pragma once
 
 #include <cstddef>
@@ -7,5 +7,8 @@ namespace vantoria::testing {
 
 /// On the calling thread, since it started.
 std::size_t allocationsSoFar();
+
+/// By every thread, and not yet given back.
+std::size_t heapBytesHeld();
 
 }  // namespace vantoria::testing

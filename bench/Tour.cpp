@@ -30,9 +30,14 @@ void colour(Game& game) {
     game.drag({{300, 200}, {500, 500}, {700, 200}, {800, 500}});
 }
 
+/// Until the share screen's buttons have arrived, however long the disk takes.
 void save(Game& game) {
-    game.tapDone();
-    if (!Game::isOn<ShareScreen>()) throw std::runtime_error("the tour has lost its way");
+    game.choose(kDoneIcon, 0.3);
+    for (int frame = 0; !Game::isOn<ShareScreen>(); ++frame) {
+        if (frame > 600) throw std::runtime_error("the tour has lost its way");
+        game.wait(kFrame);
+    }
+    game.wait(1.5);
 }
 
 /// The canvas's own stickers and labels, as opposed to the thumbnails in its panels.
@@ -96,8 +101,7 @@ const std::vector<Step>& tourOfEveryScreen() {
         then(decoratingSteps("picture", "PA_patternthumb_2.png"));
         then({
             {"save and share screen", save},
-            {"copy and picture grid",
-             [](Game& game) { game.choose("Share_category_btn.png", kSceneChange); }},
+            {"picture grid again", [](Game& game) { game.choose("Share_category_btn.png", kSceneChange); }},
             {"category gallery", visitGallery},
             {"back to the category list", [](Game& game) { game.choose("IC_Back_icon.png", kSceneChange); }},
             {"own-page canvas and pattern panel", [](Game& game) { game.chooseCategory(kOwnPageCategory); }},
@@ -107,7 +111,7 @@ const std::vector<Step>& tourOfEveryScreen() {
             {"own-page colour stage", [](Game& game) { game.tapDone(); }},
             {"colouring the own page", colour},
             {"own-page save and share screen", save},
-            {"copy and home screen", [](Game& game) { game.choose("home_Btn.png", kSceneChange); }},
+            {"home screen again", [](Game& game) { game.choose("home_Btn.png", kSceneChange); }},
             {"home gallery", visitGallery},
         });
         return tour;

@@ -61,11 +61,14 @@ bool SizePopup::tryGrab(Vec2 point) {
 }
 
 void SizePopup::Dragbar(Vec2 point) {
-    const double x = point.x / POSITION_X();
+    // The sizes lie along the bar, so the finger is read in the popup's own space, squeeze and all.
+    const std::optional<Vec2> onPopup = toLocal(point);
+    if (!sliderDragging || !onPopup) return;
+    const double x = onPopup->x / POSITION_X();
     const auto* size =
         std::ranges::find_if(kBrushSizes, [x](const BrushSize& row) { return x >= row.fromX; });
-    if (!sliderDragging || x > kSliderEnd || size == kBrushSizes.end()) return;
-    knob.setPosition({point.x, knob.position().y});
+    if (x > kSliderEnd || size == kBrushSizes.end()) return;
+    knob.setPosition({onPopup->x, knob.position().y});
     preview.setScale(meanScale(size->scale));
 }
 

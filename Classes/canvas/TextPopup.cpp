@@ -3,7 +3,8 @@
 namespace vantoria {
 namespace {
 
-/// The part of the popup's white well that is written in, on the screen.
+/// The part of the popup's white well that is written in, on the screen. Words shrink only to the field's
+/// width, so a wider field lets a long word run out over the popup's frame and onto the page.
 constexpr Rect kWell{{350, 354}, {700, 434}};
 
 }  // namespace

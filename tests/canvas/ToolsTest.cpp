@@ -21,6 +21,12 @@ protected:
     void slide(Vec2 slider, double toX) { game.drag({slider, {toX, slider.y}}); }
     static double previewScale() { return Game::sprites("PA_Brush_size.png").at(0)->scale().x; }
 
+    /// Where the open size popup shows a point of its own row on the screen.
+    static double onScreen(double popupX) {
+        const Node& popup = *Game::sprites("Bar_Drag_controll.png").at(0)->parent();
+        return popup.toWorld().apply({popupX, 0}).x;
+    }
+
     /// How thick a mark one stroke leaves.
     double strokeWidth() {
         const Image before = game.drawing();
@@ -92,7 +98,7 @@ TEST_P(ToolsTest, AStrokeLandsEightUnitsBelowTheFinger) {
 TEST_P(ToolsTest, AQuickLineAtTheSmallestSizeHasNoGaps) {
     open();
     game.choose(kPencilTool);
-    slide(kPencilSlider, 730);
+    slide(kPencilSlider, onScreen(730));
     game.choose(kPencilTool);
     // Two moves of 20 units, with a stamp about 7 units across.
     game.drag({spot + Vec2{-20, 8}, spot + Vec2{0, 8}, spot + Vec2{20, 8}});
@@ -168,18 +174,61 @@ TEST_P(ToolsTest, TheSliderHasNineSizesAndIgnoresWhatLiesBeyondItsEnds) {
          {Step{890, 1.1}, {724, 1.1}, {879, 1.0}, {880, 1.1}, {866, 1.0}, {865, 0.9}, {851, 0.9},
           {850, 0.8},     {801, 0.8}, {800, 0.7}, {772, 0.7}, {771, 0.6}, {762, 0.6}, {761, 0.5},
           {752, 0.5},     {751, 0.4}, {741, 0.3}, {742, 0.4}, {725, 0.3}, {891, 0.3}}) {
-        Game::moveTo({x, kPencilSlider.y});
+        Game::moveTo({onScreen(x), kPencilSlider.y});
         EXPECT_DOUBLE_EQ(previewScale(), scale) << "at " << x;
     }
     EXPECT_EQ(Game::sprites("Bar_Drag_controll.png").at(0)->position().x, 725);
 }
 
+TEST_P(ToolsTest, TheKnobStandsUnderATapOnTheBarAsDrawnAndEachOfTheNineSizesHasAStretchOfIt) {
+    open();
+    for (const Vec2 tool : {kPencilTool, kEraserTool}) {
+        SCOPED_TRACE(tool == kPencilTool ? "pencil" : "eraser");
+        game.choose(tool);
+        const Sprite& barPicture = *Game::sprites("PA_bar_panel.png").at(0);
+        const Rect bar = barPicture.toWorld().bounds({{}, barPicture.contentSize()});
+
+        // Every half unit of the bar, and a unit beyond each end. Before each tap the knob is sent to the
+        // other half of the bar, clear of the finger.
+        std::vector<double> across{bar.min.x - 1};
+        for (int i = 0; i <= 2 * bar.size().x; ++i) across.push_back(bar.min.x + i * 0.5);
+        across.push_back(bar.max.x + 1);
+        std::map<double, double> sizeAt;
+        std::vector<double> besideTheFinger, setFromBeyond;
+        for (const double x : across) {
+            const double y = bar.centre().y;
+            game.tap(Vec2{x < bar.centre().x ? bar.max.x - 10 : bar.min.x + 10, y});
+            const Vec2 knobBefore = Game::where("Bar_Drag_controll.png");
+            const double sizeBefore = previewScale();
+            game.tap(Vec2{x, y});
+            const Vec2 knob = Game::where("Bar_Drag_controll.png");
+            // A knob that a tap bounces stays where it is, give or take the rounding of its scale.
+            const bool moved = (knob - knobBefore).length() > 1e-9;
+            if (x < bar.min.x || x > bar.max.x) {
+                if (moved || previewScale() != sizeBefore) setFromBeyond.push_back(x);
+            } else if (moved) {
+                if ((knob - Vec2{x, knobBefore.y}).length() > 1e-9) besideTheFinger.push_back(x);
+                sizeAt[x] = previewScale();
+            }
+        }
+        EXPECT_THAT(besideTheFinger, ::testing::IsEmpty());
+        EXPECT_THAT(setFromBeyond, ::testing::IsEmpty());
+
+        std::vector<double> sizes;
+        for (const auto& [x, size] : sizeAt) {
+            if (sizes.empty() || sizes.back() != size) sizes.push_back(size);
+        }
+        EXPECT_THAT(sizes, ::testing::Pointwise(::testing::DoubleEq(),
+                                                {0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1}));
+    }
+}
+
 TEST_P(ToolsTest, ThePencilAndTheEraserEachHaveTheirOwnSize) {
     open();
     game.choose(kEraserTool);
-    slide(kEraserSlider, 730);
+    slide(kEraserSlider, onScreen(730));
     game.choose(kPencilTool);
-    slide(kPencilSlider, 885);
+    slide(kPencilSlider, onScreen(885));
     game.choose(kPencilTool);
     const double pencil = strokeWidth();
     takeUp(kEraserTool);
@@ -218,7 +267,7 @@ TEST_P(ToolsTest, ACancelledTouchLetsGoOfTheSliderAndFillsNothing) {
     EXPECT_EQ(game.colourAt(spot), kWhite);
 
     game.choose(kPencilTool);
-    Game::press(kPencilSlider);
+    Game::press({onScreen(780), kPencilSlider.y});
     input().cancelAllTouches();
     game.drag({kOffThePaper, {730, kOffThePaper.y}});
     EXPECT_DOUBLE_EQ(previewScale(), 0.7);

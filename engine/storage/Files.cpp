@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -24,12 +26,18 @@ bool writeAll(Disk& disk, int descriptor, std::span<const std::byte> bytes) {
     return true;
 }
 
-/// Up to the end, which may come before or after `expected` bytes.
-std::optional<std::vector<std::byte>> readAll(int descriptor, std::size_t expected) {
+/// Up to the end, which may come before or after `expected` bytes, unless that is past `largest`.
+std::optional<std::vector<std::byte>> readAll(int descriptor, std::size_t expected, std::size_t largest) {
     std::vector<std::byte> bytes(expected + 1);  // so that the end shows at once
     std::size_t size = 0;
     while (true) {
-        if (size == bytes.size()) bytes.resize(size * 2);
+        if (size == bytes.size()) {
+            if (size > largest) {
+                errno = EFBIG;  // it has grown since it was measured
+                return std::nullopt;
+            }
+            bytes.resize(std::min(size * 2, largest + 1));
+        }
         const ssize_t got = ::read(descriptor, bytes.data() + size, bytes.size() - size);
         if (got == 0) break;
         if (got < 0 && errno != EINTR) return std::nullopt;
@@ -98,7 +106,7 @@ bool Files::write(const std::string& name, std::span<const std::byte> bytes) con
     return true;
 }
 
-std::optional<std::vector<std::byte>> readFile(const std::filesystem::path& path) {
+std::optional<std::vector<std::byte>> readFile(const std::filesystem::path& path, std::size_t largest) {
     // Without O_NONBLOCK a pipe would not even open until something writes to it.
     const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.isOpen() && errno == ENOENT) return std::vector<std::byte>{};
@@ -109,7 +117,9 @@ std::optional<std::vector<std::byte>> readFile(const std::filesystem::path& path
         failure = std::strerror(errno);
     } else if (!S_ISREG(status.st_mode)) {
         failure = kindOf(status.st_mode);
-    } else if (auto bytes = readAll(file.get(), static_cast<std::size_t>(status.st_size))) {
+    } else if (static_cast<std::uintmax_t>(status.st_size) > largest) {
+        failure = std::strerror(EFBIG);
+    } else if (auto bytes = readAll(file.get(), static_cast<std::size_t>(status.st_size), largest)) {
         return bytes;
     } else {
         failure = std::strerror(errno);

@@ -46,7 +46,8 @@ private:
 Files& files();
 
 /// The whole of a regular file, or of one that a link leads to; a missing file reads as empty. Anything else,
-/// such as a device or a pipe, is refused without waiting on it. A failure is logged once, with its reason.
-std::optional<std::vector<std::byte>> readFile(const std::filesystem::path& path);
+/// such as a device or a pipe, is refused without waiting on it, and so is a file of more than `largest`
+/// bytes without reading it. A failure is logged once, with its reason.
+std::optional<std::vector<std::byte>> readFile(const std::filesystem::path& path, std::size_t largest);
 
 }  // namespace engine

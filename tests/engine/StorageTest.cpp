@@ -58,17 +58,25 @@ TEST_F(Storage, SettingsThatCannotBeReadAreLoggedOnceAndNeverReplaced) {
         return [=] { std::filesystem::create_symlink(target, file); };
     };
     // Even for root, the first does not open and the second gives an I/O error. Were they read, the third
-    // would give zeros without end and the last would wait for a writer forever.
+    // would give zeros without end, the fourth a gigabyte of them, and the last would wait for a writer
+    // forever.
     const std::vector<std::pair<std::function<void()>, std::string>> cases{
         {linkTo("settings.ini"), strerror(ELOOP)},
         {linkTo("/proc/self/mem"), strerror(EIO)},
         {linkTo("/dev/zero"), "a device"},
+        {[&] {
+             data.write("settings.ini", "page=1\n");
+             std::filesystem::resize_file(file, std::uintmax_t{1} << 30);  // a hole, which takes no room
+         },
+         strerror(EFBIG)},
         {[&] { data.makePipe("settings.ini"); }, "a pipe"}};
     for (const auto& [make, reason] : cases) {
         make();
         const std::filesystem::file_type type = std::filesystem::symlink_status(file).type();
         ASSERT_TRUE(returnsInAChild([] { const Settings unread(files()); })) << reason;
+        const std::uint64_t before = bytesRead();
         startEmpty();
+        EXPECT_LT(bytesRead() - before, 1 << 20) << reason;
         EXPECT_FALSE(settings().store("page", 2));
         EXPECT_FALSE(settings().store("day", 1));
         EXPECT_EQ(settings().find("page", 1, 12), 2);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "core/Log.h"
 #include "storage/FileDescriptor.h"
@@ -14,8 +15,13 @@
 namespace engine {
 namespace {
 
-// Hidden beside its file, which the next write of that file uses up if a kill left it there.
+// Hidden beside its file until it takes the file's place. One that a kill left there goes at the next start.
 constexpr const char* kUnfinished = ".unfinished";
+
+bool isUnfinished(std::string_view name) {
+    const std::string_view suffix = kUnfinished;
+    return name.size() > 1 + suffix.size() && name.starts_with('.') && name.ends_with(suffix);
+}
 
 bool writeAll(Disk& disk, int descriptor, std::span<const std::byte> bytes) {
     while (!bytes.empty()) {
@@ -82,6 +88,19 @@ std::optional<std::filesystem::path> Files::findAsset(const std::string& name) c
     }
     logWarningOnce("missing asset %s", name.c_str());
     return std::nullopt;
+}
+
+void Files::removeUnfinished() const {
+    namespace fs = std::filesystem;
+    // One that stays, for whatever reason, does no harm: the next write of its file replaces it.
+    std::error_code error;
+    for (fs::directory_iterator entry(writableFolder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (isUnfinished(entry->path().filename().native()) &&
+            entry->symlink_status(ignored).type() == fs::file_type::regular)
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 bool Files::write(const std::string& name, std::span<const std::byte> bytes) const {

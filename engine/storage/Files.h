@@ -33,6 +33,10 @@ public:
 
     std::filesystem::path writablePath(const std::string& name) const { return writableFolder / name; }
 
+    /// Removes from the writable folder the unfinished copies that a kill during a write left there, and
+    /// nothing else. For the start, before anything is written.
+    void removeUnfinished() const;
+
     /// Replaces a file of the writable folder. Whatever happens meanwhile, it is the old file or the new
     /// one, whole. A failure is logged with its reason.
     [[nodiscard]] bool write(const std::string& name, std::span<const std::byte> bytes) const;

@@ -121,6 +121,33 @@ TEST_F(Storage, WhatAKillLeavesBehindHarmsNeitherTheOldFileNorTheNextWrite) {
     EXPECT_THAT(filesInFolder(), ElementsAre("note.txt"));
 }
 
+TEST_F(Storage, WhatAKillLeftUnfinishedGoesAtTheNextStartAndNothingElse) {
+    namespace fs = std::filesystem;
+    for (const char* name :
+         {".Image_Save_3.png.unfinished", ".SavePhoto2_1.png.unfinished", ".settings.ini.unfinished"})
+        data.write(name, "cut short");
+    const Image picture = flatImage({30, 20}, {0, 0, 255, 255});
+    writePicture("Image_Save_3.png", picture);
+    // Names much like theirs, one in a folder within, a folder of such a name, and a link of one.
+    const Lines lookalikes{"Image_Save_3.png.unfinished", ".unfinished", ".Image_Save_4.png.unfinished~",
+                           "within/.Image_Save_5.png.unfinished"};
+    fs::create_directory(data.path() / "within");
+    for (const std::string& name : lookalikes) data.write(name, "kept");
+    fs::create_directory(data.path() / ".Image_Save_6.png.unfinished");
+    const TempFolder elsewhere;
+    elsewhere.write("target", "kept");
+    fs::create_symlink(elsewhere.path() / "target", data.path() / ".Image_Save_7.png.unfinished");
+
+    startEmpty();
+    EXPECT_THAT(filesInFolder(), ::testing::UnorderedElementsAre(
+                                     "Image_Save_3.png", "Image_Save_3.png.unfinished", ".unfinished",
+                                     ".Image_Save_4.png.unfinished~", "within",
+                                     ".Image_Save_6.png.unfinished", ".Image_Save_7.png.unfinished"));
+    EXPECT_EQ(readPicture("Image_Save_3.png"), picture);
+    for (const std::string& name : lookalikes) EXPECT_EQ(data.read(name), "kept") << name;
+    EXPECT_EQ(elsewhere.read("target"), "kept");
+}
+
 TEST_F(Storage, WritesOfTwoFilesAtOnceBothLandWhole) {
     // As when the engine's worker writes a picture while the game stores a setting.
     Disk plain;

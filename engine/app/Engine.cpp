@@ -69,6 +69,7 @@ Worker& worker() { return live->worker; }
 Engine::Engine(Application& application, const Platform& platform)
     : app(application), parts(std::make_unique<Parts>(platform)) {
     keepPicturesOffTheHeap();
+    parts->files.removeUnfinished();
     app.onLaunch();
 }
 

@@ -13,6 +13,11 @@ namespace {
 
 constexpr png_uint_32 kLargestSide = 2048;
 
+// The largest picture, stored as plainly as PNG allows (16 bits a channel, a filter byte a row, no
+// compression), takes 32 MiB; twice that leaves room for the chunks and wrapping of any real file. A larger
+// file is damaged.
+constexpr std::size_t kLargestFile = 2 * std::size_t{kLargestSide} * (1 + std::size_t{kLargestSide} * 8);
+
 /// Opaque pixels, which are most, look the same either way and are left alone.
 template <Color4B (*Convert)(Color4B)>
 void convertTranslucent(PixelBytes& bytes) {
@@ -26,7 +31,8 @@ void convertTranslucent(PixelBytes& bytes) {
 
 class PngReader : Pinned {
 public:
-    explicit PngReader(std::filesystem::path location) : path(std::move(location)), file(readFile(path)) {
+    explicit PngReader(std::filesystem::path location)
+        : path(std::move(location)), file(readFile(path, kLargestFile)) {
         png.version = PNG_IMAGE_VERSION;
     }
     ~PngReader() { png_image_free(&png); }

@@ -2,9 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "core/Log.h"
 #include "storage/FileDescriptor.h"
@@ -12,8 +15,13 @@
 namespace engine {
 namespace {
 
-// Hidden beside its file, which the next write of that file uses up if a kill left it there.
+// Hidden beside its file until it takes the file's place. One that a kill left there goes at the next start.
 constexpr const char* kUnfinished = ".unfinished";
+
+bool isUnfinished(std::string_view name) {
+    const std::string_view suffix = kUnfinished;
+    return name.size() > 1 + suffix.size() && name.starts_with('.') && name.ends_with(suffix);
+}
 
 bool writeAll(Disk& disk, int descriptor, std::span<const std::byte> bytes) {
     while (!bytes.empty()) {
@@ -24,12 +32,18 @@ bool writeAll(Disk& disk, int descriptor, std::span<const std::byte> bytes) {
     return true;
 }
 
-/// Up to the end, which may come before or after `expected` bytes.
-std::optional<std::vector<std::byte>> readAll(int descriptor, std::size_t expected) {
+/// Up to the end, which may come before or after `expected` bytes, unless that is past `largest`.
+std::optional<std::vector<std::byte>> readAll(int descriptor, std::size_t expected, std::size_t largest) {
     std::vector<std::byte> bytes(expected + 1);  // so that the end shows at once
     std::size_t size = 0;
     while (true) {
-        if (size == bytes.size()) bytes.resize(size * 2);
+        if (size == bytes.size()) {
+            if (size > largest) {
+                errno = EFBIG;  // it has grown since it was measured
+                return std::nullopt;
+            }
+            bytes.resize(std::min(size * 2, largest + 1));
+        }
         const ssize_t got = ::read(descriptor, bytes.data() + size, bytes.size() - size);
         if (got == 0) break;
         if (got < 0 && errno != EINTR) return std::nullopt;
@@ -76,6 +90,19 @@ std::optional<std::filesystem::path> Files::findAsset(const std::string& name) c
     return std::nullopt;
 }
 
+void Files::removeUnfinished() const {
+    namespace fs = std::filesystem;
+    // One that stays, for whatever reason, does no harm: the next write of its file replaces it.
+    std::error_code error;
+    for (fs::directory_iterator entry(writableFolder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (isUnfinished(entry->path().filename().native()) &&
+            entry->symlink_status(ignored).type() == fs::file_type::regular)
+            fs::remove(entry->path(), ignored);
+    }
+}
+
 bool Files::write(const std::string& name, std::span<const std::byte> bytes) const {
     // One for each file, since the engine's worker may write another at the same time.
     const std::filesystem::path temporary = writablePath("." + name + kUnfinished);
@@ -105,7 +132,7 @@ void Files::remove(const std::string& name) const {
     }
 }
 
-std::optional<std::vector<std::byte>> readFile(const std::filesystem::path& path) {
+std::optional<std::vector<std::byte>> readFile(const std::filesystem::path& path, std::size_t largest) {
     // Without O_NONBLOCK a pipe would not even open until something writes to it.
     const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.isOpen() && errno == ENOENT) return std::vector<std::byte>{};
@@ -116,7 +143,9 @@ std::optional<std::vector<std::byte>> readFile(const std::filesystem::path& path
         failure = std::strerror(errno);
     } else if (!S_ISREG(status.st_mode)) {
         failure = kindOf(status.st_mode);
-    } else if (auto bytes = readAll(file.get(), static_cast<std::size_t>(status.st_size))) {
+    } else if (static_cast<std::uintmax_t>(status.st_size) > largest) {
+        failure = std::strerror(EFBIG);
+    } else if (auto bytes = readAll(file.get(), static_cast<std::size_t>(status.st_size), largest)) {
         return bytes;
     } else {
         failure = std::strerror(errno);

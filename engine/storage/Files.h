@@ -33,6 +33,10 @@ public:
 
     std::filesystem::path writablePath(const std::string& name) const { return writableFolder / name; }
 
+    /// Removes from the writable folder the unfinished copies that a kill during a write left there, and
+    /// nothing else. For the start, before anything is written.
+    void removeUnfinished() const;
+
     /// Replaces a file of the writable folder. Whatever happens meanwhile, it is the old file or the new
     /// one, whole. A failure is logged with its reason.
     [[nodiscard]] bool write(const std::string& name, std::span<const std::byte> bytes) const;
@@ -49,7 +53,8 @@ private:
 Files& files();
 
 /// The whole of a regular file, or of one that a link leads to; a missing file reads as empty. Anything else,
-/// such as a device or a pipe, is refused without waiting on it. A failure is logged once, with its reason.
-std::optional<std::vector<std::byte>> readFile(const std::filesystem::path& path);
+/// such as a device or a pipe, is refused without waiting on it, and so is a file of more than `largest`
+/// bytes without reading it. A failure is logged once, with its reason.
+std::optional<std::vector<std::byte>> readFile(const std::filesystem::path& path, std::size_t largest);
 
 }  // namespace engine

@@ -11,6 +11,9 @@ namespace {
 
 constexpr const char* kFileName = "settings.ini";
 
+// Thousands of keys and values, far more than a program keeps here. A larger file is damaged.
+constexpr std::size_t kLargestFile = std::size_t{256} * 1024;
+
 bool isKey(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c > ' ' && c <= '~'; });
 }
@@ -31,7 +34,7 @@ std::optional<Settings::Entry> parseLine(std::string_view line) {
 
 Settings::Settings(const Files& folder) : storage(folder) {
     const std::filesystem::path path = storage.writablePath(kFileName);
-    const auto bytes = readFile(path);
+    const auto bytes = readFile(path, kLargestFile);
     unreadable = !bytes;
     if (unreadable) return;
 

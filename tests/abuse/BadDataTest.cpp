@@ -133,16 +133,24 @@ TEST_P(BadPicture, LeavesTheSameGapAsAMissingOneAndIsLoggedOnce) {
         EXPECT_THAT(game.warnings, ElementsAre(HasSubstr(first))) << bad.name;
     }
 
-    // Were they read, the pipe would wait for a writer forever and the device give zeros without end.
+    // Were they read, the pipe would wait for a writer forever, the device give zeros without end and the
+    // hole a gigabyte of them after a picture.
+    constexpr std::uintmax_t kHole = std::uintmax_t{1} << 30;
     const std::filesystem::path path = game.data.path() / first;
     const std::vector<std::pair<const char*, std::function<void()>>> specialFiles{
         {"pipe", [&] { game.data.makePipe(first); }},
-        {"link to a device", [&] { std::filesystem::create_symlink("/dev/zero", path); }}};
+        {"link to a device", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"followed by a hole", [&] {
+             game.writePicture(first, flatImage({678, 520}, {255, 0, 0, 255}));
+             std::filesystem::resize_file(path, kHole);
+         }}};
     for (const auto& [name, make] : specialFiles) {
         std::filesystem::remove(path);
         make();
         ASSERT_TRUE(returnsInAChild([&] { readPng(path); })) << name;
+        const std::uint64_t before = bytesRead();
         EXPECT_EQ(lookAtGallery(), withGap) << name;
+        EXPECT_LT(bytesRead() - before, kHole / 100) << name << ": more than the gallery's own assets";
         EXPECT_THAT(game.warnings, ElementsAre(HasSubstr(first))) << name;
     }
 }

@@ -46,7 +46,13 @@ protected:
             {"sh", "-c", "for tool in bash awk dirname realpath env id; do command -v $tool; done"}));
         for (std::string tool; std::getline(tools, tool);)
             fs::create_symlink(tool, bin.path() / fs::path(tool).filename());
-        fs::create_symlink(VANTORIA_SCRIPTS "/install-packages", bin.path() / "link");
+        // The user need not reach the checkout, which may lie in a private folder, so it runs copies.
+        permissions(scripts.path(), fs::perms::all);
+        for (const char* file : {"install-packages", "packages.txt"}) {
+            fs::copy_file(fs::path(VANTORIA_SCRIPTS) / file, scripts.path() / file);
+            permissions(scripts.path() / file, fs::perms::all);
+        }
+        fs::create_symlink(scripts.path() / "install-packages", bin.path() / "link");
     }
 
     void stub(const std::string& name, const std::string& body) const {
@@ -76,6 +82,7 @@ protected:
     }
 
     TempFolder bin;
+    TempFolder scripts;
 };
 
 TEST_F(InstallPackages, InstallsAsRootOrThroughSudoAndOtherwiseSaysInOneLineWhatIsNeeded) {

@@ -58,17 +58,25 @@ TEST_F(Storage, SettingsThatCannotBeReadAreLoggedOnceAndNeverReplaced) {
         return [=] { std::filesystem::create_symlink(target, file); };
     };
     // Even for root, the first does not open and the second gives an I/O error. Were they read, the third
-    // would give zeros without end and the last would wait for a writer forever.
+    // would give zeros without end, the fourth a gigabyte of them, and the last would wait for a writer
+    // forever.
     const std::vector<std::pair<std::function<void()>, std::string>> cases{
         {linkTo("settings.ini"), strerror(ELOOP)},
         {linkTo("/proc/self/mem"), strerror(EIO)},
         {linkTo("/dev/zero"), "a device"},
+        {[&] {
+             data.write("settings.ini", "page=1\n");
+             std::filesystem::resize_file(file, std::uintmax_t{1} << 30);  // a hole, which takes no room
+         },
+         strerror(EFBIG)},
         {[&] { data.makePipe("settings.ini"); }, "a pipe"}};
     for (const auto& [make, reason] : cases) {
         make();
         const std::filesystem::file_type type = std::filesystem::symlink_status(file).type();
         ASSERT_TRUE(returnsInAChild([] { const Settings unread(files()); })) << reason;
+        const std::uint64_t before = bytesRead();
         startEmpty();
+        EXPECT_LT(bytesRead() - before, 1 << 20) << reason;
         EXPECT_FALSE(settings().store("page", 2));
         EXPECT_FALSE(settings().store("day", 1));
         EXPECT_EQ(settings().find("page", 1, 12), 2);
@@ -111,6 +119,33 @@ TEST_F(Storage, WhatAKillLeavesBehindHarmsNeitherTheOldFileNorTheNextWrite) {
     EXPECT_TRUE(write(files(), "new"));
     EXPECT_EQ(data.read("note.txt"), "new");
     EXPECT_THAT(filesInFolder(), ElementsAre("note.txt"));
+}
+
+TEST_F(Storage, WhatAKillLeftUnfinishedGoesAtTheNextStartAndNothingElse) {
+    namespace fs = std::filesystem;
+    for (const char* name :
+         {".Image_Save_3.png.unfinished", ".SavePhoto2_1.png.unfinished", ".settings.ini.unfinished"})
+        data.write(name, "cut short");
+    const Image picture = flatImage({30, 20}, {0, 0, 255, 255});
+    writePicture("Image_Save_3.png", picture);
+    // Names much like theirs, one in a folder within, a folder of such a name, and a link of one.
+    const Lines lookalikes{"Image_Save_3.png.unfinished", ".unfinished", ".Image_Save_4.png.unfinished~",
+                           "within/.Image_Save_5.png.unfinished"};
+    fs::create_directory(data.path() / "within");
+    for (const std::string& name : lookalikes) data.write(name, "kept");
+    fs::create_directory(data.path() / ".Image_Save_6.png.unfinished");
+    const TempFolder elsewhere;
+    elsewhere.write("target", "kept");
+    fs::create_symlink(elsewhere.path() / "target", data.path() / ".Image_Save_7.png.unfinished");
+
+    startEmpty();
+    EXPECT_THAT(filesInFolder(), ::testing::UnorderedElementsAre(
+                                     "Image_Save_3.png", "Image_Save_3.png.unfinished", ".unfinished",
+                                     ".Image_Save_4.png.unfinished~", "within",
+                                     ".Image_Save_6.png.unfinished", ".Image_Save_7.png.unfinished"));
+    EXPECT_EQ(readPicture("Image_Save_3.png"), picture);
+    for (const std::string& name : lookalikes) EXPECT_EQ(data.read(name), "kept") << name;
+    EXPECT_EQ(elsewhere.read("target"), "kept");
 }
 
 TEST_F(Storage, WritesOfTwoFilesAtOnceBothLandWhole) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <fstream>
 #include <limits>
 
 namespace engine {
@@ -216,6 +217,16 @@ bool returnsInAChild(const std::function<void()>& call) {
     int status = 0;
     ::waitpid(child, &status, 0);
     return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::uint64_t bytesRead() {
+    std::ifstream counts("/proc/self/io");
+    for (std::string name; counts >> name;) {
+        std::uint64_t count = 0;
+        counts >> count;
+        if (name == "rchar:") return count;
+    }
+    throw std::runtime_error("no count of bytes read");
 }
 
 }  // namespace vantoria::testing

@@ -120,4 +120,7 @@ Image flatImage(PixelSize size, Color4B colour);
 /// program. False unless it returns, within far longer than a busy machine needs.
 bool returnsInAChild(const std::function<void()>& call);
 
+/// How many bytes this process has read so far, by all its threads, from files and pipes alike.
+std::uint64_t bytesRead();
+
 }  // namespace vantoria::testing

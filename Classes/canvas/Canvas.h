@@ -29,7 +29,7 @@ protected:
     virtual void choosePattern(int number) = 0;
     virtual void Save_Render_Texture() = 0;
 
-    /// The picture is on the disk; time for ShareScreenReplace.
+    /// The picture and its gallery copy are on the disk and counted; time for ShareScreenReplace.
     virtual void onSaved() = 0;
 
     /// Slides in a new palette and new tools, in place of any earlier ones.

@@ -28,11 +28,6 @@ Image RenderTexture::pixels() {
     return image;
 }
 
-void RenderTexture::saveToFile(const std::string& fileName, std::function<void(bool)> whenDone) {
-    saveTogether({{std::static_pointer_cast<RenderTexture>(shared_from_this()), fileName}},
-                 std::move(whenDone));
-}
-
 void RenderTexture::saveTogether(std::vector<Saving> savings, std::function<void(bool)> whenDone) {
     // Reading the pixels back waits until they are drawn, which the next frame need not.
     worker().atNextFrame([savings = std::move(savings), whenDone = std::move(whenDone)]() mutable {

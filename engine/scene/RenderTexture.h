@@ -23,19 +23,15 @@ public:
     /// As they are now, premultiplied.
     Image pixels();
 
-    /// Takes the pixels at the next frame, which must find them as they are now, and writes them to the
-    /// writable folder on the worker. `whenDone` runs on the main thread in a frame after that, or when the
-    /// program ends.
-    void saveToFile(const std::string& fileName, std::function<void(bool written)> whenDone = {});
-
     struct Saving {
         Ref<RenderTexture> picture;
         std::string fileName;
     };
 
-    /// The same for pictures that are kept together or not at all: if one cannot be written, those that
-    /// were are taken away again, and `whenDone` hears false.
-    static void saveTogether(std::vector<Saving> savings, std::function<void(bool written)> whenDone);
+    /// Takes the pixels of each at the next frame, which must find them as they are now, and writes them to
+    /// the writable folder on the worker, all or none: if one cannot be written, those that were are taken
+    /// away again. `whenDone` runs on the main thread in a frame after that, or when the program ends.
+    static void saveTogether(std::vector<Saving> savings, std::function<void(bool written)> whenDone = {});
 
 private:
     GlFramebuffer framebuffer;

@@ -19,8 +19,15 @@ protected:
         return texture;
     }
 
+    static void save(RenderTexture& texture, const std::string& name,
+                     std::function<void(bool)> whenDone = {}) {
+        RenderTexture::saveTogether(
+            {{std::static_pointer_cast<RenderTexture>(texture.shared_from_this()), name}},
+            std::move(whenDone));
+    }
+
     Image saved(RenderTexture& texture) {
-        texture.saveToFile("saved.png");
+        save(texture, "saved.png");
         wait(kFrame);
         return readPicture("saved.png");
     }
@@ -83,9 +90,8 @@ TEST_F(Recording, ThePngHasStraightAlpha) {
 
 TEST_F(Recording, ASaveIsWrittenThoughNobodyHoldsTheTextureAndAnsweredOnTheMainThreadInALaterFrame) {
     std::optional<std::thread::id> answeredOn;
-    recordingOf(addBlock(scene(), {30, 20}, kRed))->saveToFile("red.png", [&](bool) {
-        answeredOn = std::this_thread::get_id();
-    });
+    save(*recordingOf(addBlock(scene(), {30, 20}, kRed)), "red.png",
+         [&](bool) { answeredOn = std::this_thread::get_id(); });
     EXPECT_EQ(answeredOn, std::nullopt);
     wait(2 * kFrame);
     EXPECT_EQ(answeredOn, std::this_thread::get_id());
@@ -95,17 +101,16 @@ TEST_F(Recording, ASaveIsWrittenThoughNobodyHoldsTheTextureAndAnsweredOnTheMainT
 TEST_F(Recording, APendingSaveIsWrittenWholeAndAnsweredBeforeMinimisingAndBeforeTheEnd) {
     std::vector<std::string> answers;
     const Ref<RenderTexture> red = recordingOf(addBlock(scene(), {30, 20}, kRed));
-    const auto save = [&](const std::string& name) {
-        red->saveToFile(name,
-                        [&answers, name](bool written) { answers.push_back(name + (written ? "" : "?")); });
+    const auto saveAs = [&](const std::string& name) {
+        save(*red, name, [&answers, name](bool written) { answers.push_back(name + (written ? "" : "?")); });
     };
 
-    save("first.png");
+    saveAs("first.png");
     engine().enterBackground();
     EXPECT_EQ(readPicture("first.png"), flatImage(kSize, withAlpha(kRed)));
 
-    save("second.png");
-    save("third.png");
+    saveAs("second.png");
+    saveAs("third.png");
     quit();
     EXPECT_EQ(readPicture("second.png"), flatImage(kSize, withAlpha(kRed)));
     EXPECT_EQ(readPicture("third.png"), flatImage(kSize, withAlpha(kRed)));
@@ -116,10 +121,32 @@ TEST_F(Recording, TheCallerLearnsWhetherTheSaveWasWritten) {
     for (const bool diskIsFull : {true, false}) {
         disk.fails = [=](auto) { return diskIsFull; };
         std::optional<bool> outcome;
-        recordingOf(scene())->saveToFile("picture.png", [&](bool written) { outcome = written; });
+        save(*recordingOf(scene()), "picture.png", [&](bool written) { outcome = written; });
         wait(2 * kFrame);
         EXPECT_EQ(outcome, !diskIsFull);
         EXPECT_EQ(data.has("picture.png"), !diskIsFull);
+    }
+}
+
+TEST_F(Recording, PicturesSavedTogetherAreAllKeptOrNone) {
+    // Each write ends with a rename; the one after `renamesBefore` of them fails.
+    for (const int renamesBefore : {0, 1, 2}) {
+        SCOPED_TRACE(renamesBefore);
+        disk.fails = [renames = 0, renamesBefore](FaultyDisk::Call call) mutable {
+            if (call == FaultyDisk::Call::Rename) ++renames;
+            return call == FaultyDisk::Call::Write && renames == renamesBefore;
+        };
+        const Ref<RenderTexture> picture = recordingOf(scene());
+        std::optional<bool> outcome;
+        RenderTexture::saveTogether({{picture, "a.png"}, {picture, "b.png"}},
+                                    [&](bool written) { outcome = written; });
+        wait(2 * kFrame);
+        const bool bothWritten = renamesBefore == 2;
+        EXPECT_EQ(outcome, bothWritten);
+        EXPECT_EQ(data.has("a.png"), bothWritten);
+        EXPECT_EQ(data.has("b.png"), bothWritten);
+        for (const char* name : {"a.png", "b.png"}) std::filesystem::remove(data.path() / name);
+        warnings.clear();
     }
 }
 
